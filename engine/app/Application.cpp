@@ -1,0 +1,268 @@
+// Options, start-up, the headless and windowed loops, and the end of a run.
+#include "engine/app/Application.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/app/HeadlessPlatform.h"
+#include "engine/app/Recorder.h"
+#include "engine/app/Systems.h"
+#include "engine/core/GameObject.h"
+#include "engine/driver/Driver.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace engine {
+
+namespace {
+
+bool ParseInt(const std::string& s, long long& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "Usage: pinewander [options]\n"
+           "  --fullscreen                 start in full screen\n"
+           "  --window WIDTHxHEIGHT        window size in pixels\n"
+           "  --mute                       no sound\n"
+           "  --headless                   no window; needs --script\n"
+           "  --script FILE                play a driver script (with --headless)\n"
+           "  --verbose                    print each script step as it runs\n"
+           "  --record FILE                write this session's input as a driver script\n"
+           "  --data DIR                   keep preferences and saves in DIR\n"
+           "  --assets DIR                 load scenes and art from DIR\n"
+           "  --seed N                     seed of all game randomness\n"
+           "  --start SCENE                first scene instead of the game's own\n"
+           "  --frames-per-second N        length of one game tick (default 60)\n"
+           "  --help, --version\n";
+}
+
+std::optional<int> ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::string& message) {
+    auto need = [&](size_t& i, const std::string& flag) -> const std::string* {
+        if (i + 1 >= args.size()) {
+            message = "pinewander: " + flag + " needs a value\n" + UsageText();
+            return nullptr;
+        }
+        return &args[++i];
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const std::string* v = nullptr;
+        if (a == "--help" || a == "-h") {
+            message = UsageText();
+            return 0;
+        } else if (a == "--version") {
+            message = "pinewander " + out.version + "\n";
+            return 0;
+        } else if (a == "--fullscreen") {
+            out.fullscreen = true;
+        } else if (a == "--mute") {
+            out.mute = true;
+        } else if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--verbose") {
+            out.verbose = true;
+        } else if (a == "--window") {
+            if (!(v = need(i, a))) return 2;
+            const size_t x = v->find('x');
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !ParseInt(v->substr(0, x), w) || !ParseInt(v->substr(x + 1), h) || w < 100 ||
+                h < 100 || w > 16384 || h > 16384) {
+                message = "pinewander: --window expects WIDTHxHEIGHT, for example 800x1000\n";
+                return 2;
+            }
+            out.windowWidth = static_cast<int>(w);
+            out.windowHeight = static_cast<int>(h);
+        } else if (a == "--script") {
+            if (!(v = need(i, a))) return 2;
+            out.script = *v;
+        } else if (a == "--record") {
+            if (!(v = need(i, a))) return 2;
+            out.record = *v;
+        } else if (a == "--data") {
+            if (!(v = need(i, a))) return 2;
+            out.dataDir = *v;
+        } else if (a == "--assets") {
+            if (!(v = need(i, a))) return 2;
+            out.assetDir = *v;
+        } else if (a == "--start") {
+            if (!(v = need(i, a))) return 2;
+            out.startScene = *v;
+        } else if (a == "--seed") {
+            if (!(v = need(i, a))) return 2;
+            long long s = 0;
+            if (!ParseInt(*v, s) || s < 0) {
+                message = "pinewander: --seed expects a non-negative integer\n";
+                return 2;
+            }
+            out.seed = static_cast<std::uint64_t>(s);
+        } else if (a == "--frames-per-second") {
+            if (!(v = need(i, a))) return 2;
+            long long f = 0;
+            if (!ParseInt(*v, f) || f < 10 || f > 1000) {
+                message = "pinewander: --frames-per-second expects a number from 10 to 1000\n";
+                return 2;
+            }
+            out.framesPerSecond = static_cast<int>(f);
+        } else {
+            message = "pinewander: unknown option '" + a + "'\n" + UsageText();
+            return 2;
+        }
+    }
+    if (!out.script.empty() && !out.headless) {
+        message = "pinewander: --script plays headless; add --headless\n";
+        return 2;
+    }
+    return std::nullopt;
+}
+
+bool LoadGameConfig(const std::filesystem::path& file, GameConfig& out, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + file.string();
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    Json j;
+    if (!ParseJsonText(ss.str(), file.string(), j, error)) return false;
+    try {
+        out.title = j.value("title", out.title);
+        out.firstScene = j.at("firstScene").get<std::string>();
+        out.scenes = j.value("scenes", std::vector<std::string>{});
+        out.layers = j.value("layers", std::vector<std::string>{});
+        out.demoScript = j.value("demoScript", std::string());
+    } catch (const Json::exception& e) {
+        error = file.string() + ": " + e.what();
+        return false;
+    }
+    return true;
+}
+
+Application::Application(Module& module, AppOptions options) : module_(module), options_(std::move(options)) {}
+
+Application::~Application() {
+    if (world_) world_->Shutdown(false);
+}
+
+bool Application::Setup(std::string& error) {
+    if (!LoadGameConfig(options_.assetDir / "game.json", config_, error)) return false;
+    std::filesystem::path dataDir = options_.dataDir;
+    if (dataDir.empty()) dataDir = DefaultDataFolder();
+    data_ = std::make_unique<DataFolder>(dataDir);
+    clock_ = std::make_unique<Clock>();
+    prefs_ = std::make_unique<PrefStore>(data_->Root() / "preferences.txt", clock_.get());
+    prefs_->Load();
+    std::uint64_t seed = options_.seed.value_or(
+        options_.headless ? 0 : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    random_ = std::make_unique<Random>(seed);
+    RegisterEngineTypes(types_);
+    module_.RegisterTypes(types_);
+    if (!options_.record.empty()) recorder_ = std::make_unique<Recorder>(options_.record);
+    return true;
+}
+
+void Application::StartRun() {
+    module_.ResetRunState();
+    Services services;
+    services.prefs = prefs_.get();
+    services.clock = clock_.get();
+    services.random = random_.get();
+    services.data = data_.get();
+    services.platform = platform_.get();
+    services.assetRoot = options_.assetDir;
+    world_ = std::make_unique<World>(types_, services);
+    if (!config_.layers.empty()) world_->SetLayerNames(config_.layers);
+    AddEngineSystems(*world_);
+    module_.WorldCreated(*world_);
+    runEnded_ = false;
+    const std::string first = options_.startScene.empty() ? config_.firstScene : options_.startScene;
+    if (!world_->LoadSceneNow(first)) Log::Error("The first scene '" + first + "' could not be loaded");
+}
+
+void Application::EndRun(RunEnd how) {
+    if (runEnded_ || !world_) return;
+    runEnded_ = true;
+    if (how == RunEnd::Graceful) {
+        world_->SendApplicationPause(true);
+        world_->SendApplicationQuit();
+        prefs_->Save();
+        world_->Shutdown(true);
+    } else {
+        // As on a crash or power loss: no callbacks, and what was not saved is gone.
+        world_->Shutdown(false);
+        prefs_->Load();
+    }
+    world_.reset();
+    if (how == RunEnd::Graceful) prefs_->Load();
+}
+
+void Application::Pause(bool paused) {
+    world_->SendApplicationPause(paused);
+    if (paused) prefs_->Save();
+    else clock_->SyncToSystem();
+}
+
+void Application::Pointer(int kind, int pointerId, float x, float y) {
+    if (recorder_) recorder_->Pointer(kind, pointerId, x, y);
+    world_->input().QueuePointer(static_cast<PointerInput::Kind>(kind), pointerId, {x, y});
+}
+
+void Application::Key(const std::string& name, bool down) {
+    if (recorder_) recorder_->Key(name, down);
+    world_->input().QueueKey(name, down);
+}
+
+void Application::Step() {
+    if (recorder_) recorder_->Tick();
+    world_->Tick(TickLength());
+    ++ticks_;
+}
+
+int Application::Run() {
+    std::string error;
+    if (!Setup(error)) {
+        std::cerr << "pinewander: " << error << "\n";
+        return 2;
+    }
+    return options_.headless ? RunHeadless() : RunWindowed();
+}
+
+int Application::RunHeadless() {
+    platform_ = std::make_unique<HeadlessPlatform>(*this);
+    if (options_.script.empty()) {
+        std::cerr << "pinewander: --headless needs --script FILE\n";
+        return 2;
+    }
+    Script script;
+    std::string error;
+    if (!LoadScript(options_.script, script, error)) {
+        std::cerr << error << "\n";
+        return 2;
+    }
+    Driver driver(*this);
+    module_.RegisterDriverCommands(driver);
+    if (!driver.Validate(script, error)) {
+        std::cerr << error << "\n";
+        return 2;
+    }
+    StartRun();
+    const int code = driver.Run(script);
+    if (!runEnded_) EndRun(RunEnd::Graceful);
+    if (recorder_) recorder_->Write();
+    return code;
+}
+
+}  // namespace engine

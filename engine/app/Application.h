@@ -1,0 +1,111 @@
+// The program around the worlds: options, services, the fixed-tick loop, the
+// window or its headless stand-in, and runs that end and start again.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/Module.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Services.h"
+
+namespace engine {
+
+class World;
+class PrefStore;
+class Clock;
+class Random;
+class DataFolder;
+class Recorder;
+
+struct AppOptions {
+    bool headless = false;
+    std::string script;
+    std::filesystem::path dataDir;      // empty: the user's data folder
+    std::optional<std::uint64_t> seed;
+    std::string startScene;             // empty: the game's first scene
+    int framesPerSecond = 60;
+    bool fullscreen = false;
+    int windowWidth = 0, windowHeight = 0;
+    bool mute = false;
+    bool verbose = false;               // driver prints each step
+    std::string record;                 // write the session's input as a driver script
+    std::filesystem::path assetDir;
+    std::string version = "0.0.0";
+};
+
+// Parses the command line. Returns an exit code when the program should stop
+// at once (help, version, bad arguments), with what to print in `message`.
+std::optional<int> ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::string& message);
+std::string UsageText();
+
+// Project settings from assets/game.json.
+struct GameConfig {
+    std::string title = "Game";
+    std::string firstScene;
+    std::vector<std::string> scenes;
+    std::vector<std::string> layers;
+    std::string demoScript;
+};
+// Reads the file; on failure returns false with a message.
+bool LoadGameConfig(const std::filesystem::path& file, GameConfig& out, std::string& error);
+
+// The user's data folder for this game (created if missing).
+std::filesystem::path DefaultDataFolder();
+
+enum class RunEnd { Graceful, Kill };
+
+class Application {
+public:
+    Application(Module& module, AppOptions options);
+    ~Application();
+
+    int Run();
+
+    // --- used by the driver ---
+    World& world() { return *world_; }
+    PrefStore& prefs() { return *prefs_; }
+    Clock& clock() { return *clock_; }
+    Random& random() { return *random_; }
+    DataFolder& data() { return *data_; }
+    const AppOptions& options() const { return options_; }
+    const GameConfig& config() const { return config_; }
+    float TickLength() const { return 1.0f / static_cast<float>(options_.framesPerSecond); }
+    void Step();                 // one fixed tick
+    // Raw input, as from the window or a script; recorded when --record is on.
+    void Pointer(int kind, int pointerId, float x, float y);
+    void Key(const std::string& name, bool down);
+    void Pause(bool paused);     // application pause/resume as on a phone
+    void EndRun(RunEnd how);
+    void StartRun();             // a fresh world on the stored preferences
+    bool QuitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+    std::int64_t TicksRun() const { return ticks_; }
+
+private:
+    int RunHeadless();
+    int RunWindowed();
+    bool Setup(std::string& error);
+
+    Module& module_;
+    AppOptions options_;
+    GameConfig config_;
+    TypeRegistry types_;
+    std::unique_ptr<PrefStore> prefs_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<DataFolder> data_;
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<Recorder> recorder_;
+    bool quitRequested_ = false;
+    bool runEnded_ = true;
+    std::int64_t ticks_ = 0;
+    friend class SdlPlatform;
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+// One place that lists what the engine plugs into each run.
+#include "engine/app/Systems.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+void RegisterEngineTypes(TypeRegistry& types) { types.Register<Component>(); }
+
+void AddEngineSystems(World&) {}
+
+}  // namespace engine

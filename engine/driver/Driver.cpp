@@ -1,0 +1,579 @@
+// Built-in driver commands. Input commands feed the same raw events as the
+// window does; expectations read the live world.
+#include "engine/driver/Driver.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <iostream>
+#include <set>
+#include <sstream>
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PrefStore.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kDown = 0, kMove = 1, kUp = 2;
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+bool ToDouble(const std::string& w, double& out) {
+    if (w.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(w.c_str(), &end);
+    return end == w.c_str() + w.size() && std::isfinite(out);
+}
+
+bool ToInt(const std::string& w, long long& out) {
+    auto r = std::from_chars(w.data(), w.data() + w.size(), out);
+    return r.ec == std::errc() && r.ptr == w.data() + w.size();
+}
+
+std::string Join(const std::vector<std::string>& words, size_t from) {
+    std::string out;
+    for (size_t i = from; i < words.size(); ++i) out += (out.empty() ? "" : " ") + words[i];
+    return out;
+}
+
+// How many words a target takes at `index`: 2 for "X Y", 1 for a path, 0 if none.
+size_t TargetWidth(const std::vector<std::string>& words, size_t index) {
+    if (index >= words.size()) return 0;
+    if (index + 1 < words.size() && IsNumber(words[index]) && IsNumber(words[index + 1])) return 2;
+    return 1;
+}
+
+bool JsonClose(const Json& actual, const Json& expected) {
+    if (actual.is_number() && expected.is_number()) {
+        const double a = actual.get<double>(), e = expected.get<double>();
+        return std::fabs(a - e) <= 1e-4 * std::max(1.0, std::fabs(e));
+    }
+    if (actual.is_array() && expected.is_array()) {
+        if (actual.size() != expected.size()) return false;
+        for (size_t i = 0; i < actual.size(); ++i)
+            if (!JsonClose(actual[i], expected[i])) return false;
+        return true;
+    }
+    return actual == expected;
+}
+
+Arg ParseArg(const std::string& w) {
+    long long i = 0;
+    double d = 0;
+    if (ToInt(w, i) && i >= INT_MIN && i <= INT_MAX) return static_cast<int>(i);
+    if (ToDouble(w, d)) return static_cast<float>(d);
+    if (w == "true") return true;
+    if (w == "false") return false;
+    return w;
+}
+
+const std::map<std::string, std::pair<size_t, size_t>>& ExpectKinds() {
+    // kind -> (min, max) words after the kind
+    static const std::map<std::string, std::pair<size_t, size_t>> kinds = {
+        {"scene", {1, 1}}, {"active", {1, 1}}, {"inactive", {1, 1}}, {"missing", {1, 1}}, {"text", {2, 2}},
+        {"pref", {2, 2}},  {"nopref", {1, 1}}, {"anim", {2, 2}},     {"field", {3, 3}},   {"log", {1, 1}},
+        {"nolog", {1, 1}}};
+    return kinds;
+}
+
+std::string CheckExpect(const ScriptLine& line, size_t start) {
+    if (start >= line.words.size()) return "expect needs a kind (scene, active, text, pref, log, ...)";
+    auto it = ExpectKinds().find(line.words[start]);
+    if (it == ExpectKinds().end()) return "unknown expectation '" + line.words[start] + "'";
+    const size_t n = line.words.size() - start - 1;
+    if (n < it->second.first || n > it->second.second)
+        return "expect " + it->first + " takes " + std::to_string(it->second.first) + " argument(s)";
+    if (it->first == "field" && line.words[start + 2].find('.') == std::string::npos)
+        return "expect field needs Component.field";
+    return {};
+}
+
+std::string CheckTarget(const ScriptLine& line, size_t index, size_t& next) {
+    const size_t w = TargetWidth(line.words, index);
+    if (w == 0) return "missing target (an object path, or X Y)";
+    next = index + w;
+    return {};
+}
+
+}  // namespace
+
+bool IsNumber(const std::string& word) {
+    double d = 0;
+    return ToDouble(word, d);
+}
+
+std::string CheckArgCount(const ScriptLine& line, size_t min, size_t max) {
+    const size_t n = line.words.size() - 1;
+    if (n < min || n > max) {
+        if (min == max) return line.words[0] + " takes " + std::to_string(min) + " argument(s)";
+        return line.words[0] + " takes " + std::to_string(min) + " to " + std::to_string(max) + " arguments";
+    }
+    return {};
+}
+
+Driver::Driver(Application& app) : app_(app) { RegisterBuiltins(); }
+
+World& Driver::world() { return app_.world(); }
+
+void Driver::Register(const std::string& name, Checker checker, Handler handler) {
+    commands_[name] = Command{std::move(checker), std::move(handler)};
+}
+
+bool Driver::Validate(const Script& script, std::string& error) const {
+    for (const ScriptLine& line : script.lines) {
+        auto it = commands_.find(line.words[0]);
+        std::string problem = it == commands_.end() ? "unknown command '" + line.words[0] + "'" : it->second.check(line);
+        if (!problem.empty()) {
+            error = line.Where() + ": malformed line: " + problem;
+            return false;
+        }
+    }
+    return true;
+}
+
+int Driver::Run(const Script& script) {
+    for (const ScriptLine& line : script.lines) {
+        if (app_.options().verbose) std::cout << "[play] " << line.Where() << ": " << Join(line.words, 0) << std::endl;
+        const CommandResult r = commands_.at(line.words[0]).run(*this, line);
+        if (r.status == CommandResult::Status::Failed) {
+            std::cerr << line.Where() << ": " << r.message << std::endl;
+            return 1;
+        }
+        if (r.status == CommandResult::Status::Stop) return 0;
+        if (app_.QuitRequested()) {
+            if (app_.options().verbose) std::cout << "[play] the game quit at " << line.Where() << std::endl;
+            return 0;
+        }
+    }
+    return 0;
+}
+
+void Driver::Frames(int count) {
+    for (int i = 0; i < count && !app_.QuitRequested(); ++i) app_.Step();
+}
+
+void Driver::Seconds(double seconds) {
+    Frames(static_cast<int>(std::lround(seconds * app_.options().framesPerSecond)));
+}
+
+GameObject* Driver::Resolve(const std::string& path, bool includeInactive) const {
+    World& w = app_.world();
+    if (GameObject* o = w.Find(path)) return o;
+    if (!includeInactive) return nullptr;
+    const size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    const std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
+    GameObject* found = nullptr;
+    w.ForEachObject([&](GameObject& o) {
+        if (o.name() == first) found = rest.empty() ? &o : o.Find(rest);
+        return found == nullptr;
+    });
+    return found;
+}
+
+Vec2 Driver::ScreenCentre(const GameObject& object) const {
+    Vec3 world = object.transform().position();
+    if (const RectTransform* r = object.rectTransform()) {
+        const Rect rect = r->WorldRect();
+        world = Vec3(rect.center(), 0);
+    }
+    return Vec2(world) + app_.world().sceneSettings().referenceResolution * 0.5f;
+}
+
+std::optional<Vec2> Driver::Target(const std::vector<std::string>& words, size_t& index, std::string& error) {
+    if (TargetWidth(words, index) == 2) {
+        double x = 0, y = 0;
+        ToDouble(words[index], x);
+        ToDouble(words[index + 1], y);
+        index += 2;
+        return Vec2(static_cast<float>(x), static_cast<float>(y));
+    }
+    const std::string& path = words[index++];
+    GameObject* o = Resolve(path, true);
+    if (!o) {
+        error = "expected object " + Quoted(path) + " to tap, got no such object";
+        return std::nullopt;
+    }
+    if (!o->activeInHierarchy()) {
+        error = "expected object " + Quoted(path) + " to be active, got inactive";
+        return std::nullopt;
+    }
+    return ScreenCentre(*o);
+}
+
+std::string Driver::Dump(const GameObject* root) const {
+    std::ostringstream out;
+    std::function<void(const GameObject&, int)> walk = [&](const GameObject& o, int depth) {
+        out << std::string(static_cast<size_t>(depth) * 2, ' ') << o.name() << (o.activeSelf() ? "" : " (inactive)");
+        if (o.tag() != "Untagged") out << " tag=" << o.tag();
+        out << " [";
+        bool first = true;
+        for (const auto& c : o.components()) {
+            out << (first ? "" : ", ") << c->TypeName() << (c->enabled() ? "" : " (disabled)");
+            first = false;
+        }
+        out << "]\n";
+        for (const auto& child : o.children()) walk(*child, depth + 1);
+    };
+    if (root) walk(*root, 0);
+    else
+        for (const auto& r : app_.world().roots()) walk(*r, 0);
+    return out.str();
+}
+
+CommandResult Driver::Expect(const std::vector<std::string>& words, size_t start) {
+    const std::string& kind = words[start];
+    const std::string& a = words[start + 1];
+    World& w = world();
+    if (kind == "scene") {
+        if (w.activeSceneName() == a) return CommandResult::Ok();
+        return CommandResult::Fail("expected scene " + Quoted(a) + ", got " + Quoted(w.activeSceneName()));
+    }
+    if (kind == "active" || kind == "inactive" || kind == "missing") {
+        GameObject* o = Resolve(a, true);
+        const std::string state = !o ? "missing" : o->activeInHierarchy() ? "active" : "inactive";
+        if (state == kind) return CommandResult::Ok();
+        return CommandResult::Fail("expected " + Quoted(a) + " " + kind + ", got " + state);
+    }
+    if (kind == "text") {
+        GameObject* o = Resolve(a, true);
+        if (!o) return CommandResult::Fail("expected text " + Quoted(words[start + 2]) + " at " + Quoted(a) + ", got no such object");
+        for (const auto& c : o->components()) {
+            const FieldInfo* f = c->type().FindField("text");
+            if (!f || f->kind != "string") continue;
+            const std::string text = f->write(*c).get<std::string>();
+            if (text == words[start + 2]) return CommandResult::Ok();
+            return CommandResult::Fail("expected text " + Quoted(words[start + 2]) + " at " + Quoted(a) + ", got " + Quoted(text));
+        }
+        return CommandResult::Fail("expected text at " + Quoted(a) + ", got an object with no text");
+    }
+    if (kind == "pref" || kind == "nopref") {
+        PrefStore& p = app_.prefs();
+        if (kind == "nopref") {
+            if (!p.HasKey(a)) return CommandResult::Ok();
+            return CommandResult::Fail("expected no pref " + Quoted(a) + ", got one");
+        }
+        const std::string& want = words[start + 2];
+        if (!p.HasKey(a)) return CommandResult::Fail("expected pref " + Quoted(a) + " = " + Quoted(want) + ", got no such key");
+        std::string got;
+        bool same = false;
+        const int lo = p.GetInt(a, INT_MIN), hi = p.GetInt(a, INT_MAX);
+        if (lo == hi) {
+            got = std::to_string(lo);
+            long long v = 0;
+            same = ToInt(want, v) && v == lo;
+        } else if (const std::string s = p.GetString(a, "\x01"); s != "\x01") {
+            got = s;
+            same = s == want;
+        } else {
+            const float f = p.GetFloat(a);
+            got = std::to_string(f);
+            double v = 0;
+            same = ToDouble(want, v) && std::fabs(v - f) <= 1e-4 * std::max(1.0, std::fabs(v));
+        }
+        if (same) return CommandResult::Ok();
+        return CommandResult::Fail("expected pref " + Quoted(a) + " = " + Quoted(want) + ", got " + Quoted(got));
+    }
+    if (kind == "anim") {
+        GameObject* o = Resolve(a, true);
+        if (!o) return CommandResult::Fail("expected animation state " + Quoted(words[start + 2]) + " on " + Quoted(a) + ", got no such object");
+        Component* animator = o->GetComponentByTypeName("Animator");
+        const FieldInfo* state = animator ? animator->type().FindField("currentState") : nullptr;
+        if (!state) return CommandResult::Fail("expected an animator on " + Quoted(a) + ", got none");
+        const std::string got = state->write(*animator).get<std::string>();
+        if (got == words[start + 2]) return CommandResult::Ok();
+        return CommandResult::Fail("expected animation state " + Quoted(words[start + 2]) + " on " + Quoted(a) + ", got " + Quoted(got));
+    }
+    if (kind == "field") {
+        const std::string& spec = words[start + 2];
+        const std::string& want = words[start + 3];
+        const size_t dot = spec.find('.');
+        GameObject* o = Resolve(a, true);
+        if (!o) return CommandResult::Fail("expected " + spec + " on " + Quoted(a) + ", got no such object");
+        Component* c = o->GetComponentByTypeName(spec.substr(0, dot));
+        if (!c) return CommandResult::Fail("expected component " + spec.substr(0, dot) + " on " + Quoted(a) + ", got none");
+        const FieldInfo* f = c->type().FindField(spec.substr(dot + 1));
+        if (!f) return CommandResult::Fail("expected field " + spec + ", got a component without it");
+        const Json actual = f->write(*c);
+        Json expected = Json::parse(want, nullptr, false);
+        if (expected.is_discarded()) expected = want;
+        const bool same = JsonClose(actual, expected) || (actual.is_string() && actual.get<std::string>() == want);
+        if (same) return CommandResult::Ok();
+        return CommandResult::Fail("expected " + spec + " = " + want + " on " + Quoted(a) + ", got " + actual.dump());
+    }
+    if (kind == "log") {
+        if (Log::Contains(a)) return CommandResult::Ok();
+        return CommandResult::Fail("expected a log line containing " + Quoted(a) + ", got none");
+    }
+    if (kind == "nolog") {
+        if (!Log::Contains(a)) return CommandResult::Ok();
+        return CommandResult::Fail("expected no log line containing " + Quoted(a) + ", got one");
+    }
+    return CommandResult::Fail("unknown expectation " + kind);
+}
+
+void Driver::RegisterBuiltins() {
+    auto count = [](size_t min, size_t max) { return [=](const ScriptLine& l) { return CheckArgCount(l, min, max); }; };
+    auto number = [](size_t min, size_t max) {
+        return [=](const ScriptLine& l) -> std::string {
+            if (auto e = CheckArgCount(l, min, max); !e.empty()) return e;
+            for (size_t i = 1; i < l.words.size(); ++i)
+                if (!IsNumber(l.words[i])) return "'" + l.words[i] + "' is not a number";
+            return {};
+        };
+    };
+
+    Register("wait", number(1, 1), [](Driver& d, const ScriptLine& l) {
+        d.Seconds(std::stod(l.words[1]));
+        return CommandResult::Ok();
+    });
+    Register("frames", number(1, 1), [](Driver& d, const ScriptLine& l) {
+        d.Frames(std::stoi(l.words[1]));
+        return CommandResult::Ok();
+    });
+
+    auto oneTarget = [](const ScriptLine& l) -> std::string {
+        size_t next = 0;
+        if (auto e = CheckTarget(l, 1, next); !e.empty()) return e;
+        return next == l.words.size() ? "" : "too many words after the target";
+    };
+    Register("tap", oneTarget, [](Driver& d, const ScriptLine& l) {
+        size_t i = 1;
+        std::string error;
+        auto p = d.Target(l.words, i, error);
+        if (!p) return CommandResult::Fail(error);
+        d.app().Pointer(kDown, 0, p->x, p->y);
+        d.Frames(1);
+        d.app().Pointer(kUp, 0, p->x, p->y);
+        d.Frames(1);
+        d.lastPointer_ = *p;
+        return CommandResult::Ok();
+    });
+    Register("press", oneTarget, [](Driver& d, const ScriptLine& l) {
+        size_t i = 1;
+        std::string error;
+        auto p = d.Target(l.words, i, error);
+        if (!p) return CommandResult::Fail(error);
+        d.app().Pointer(kDown, 0, p->x, p->y);
+        d.pressed_ = true;
+        d.lastPointer_ = *p;
+        d.Frames(1);
+        return CommandResult::Ok();
+    });
+    Register("release", count(0, 0), [](Driver& d, const ScriptLine&) {
+        if (!d.pressed_) return CommandResult::Fail("expected a pressed pointer to release, got none");
+        d.app().Pointer(kUp, 0, d.lastPointer_.x, d.lastPointer_.y);
+        d.pressed_ = false;
+        d.Frames(1);
+        return CommandResult::Ok();
+    });
+    Register(
+        "drag",
+        [](const ScriptLine& l) -> std::string {
+            size_t next = 0;
+            if (auto e = CheckTarget(l, 1, next); !e.empty()) return e;
+            if (auto e = CheckTarget(l, next, next); !e.empty()) return "drag needs a second target";
+            if (next + 1 < l.words.size()) return "too many words after the targets";
+            if (next < l.words.size() && !IsNumber(l.words[next])) return "'" + l.words[next] + "' is not a number of seconds";
+            return {};
+        },
+        [](Driver& d, const ScriptLine& l) {
+            size_t i = 1;
+            std::string error;
+            auto from = d.Target(l.words, i, error);
+            if (!from) return CommandResult::Fail(error);
+            auto to = d.Target(l.words, i, error);
+            if (!to) return CommandResult::Fail(error);
+            const double seconds = i < l.words.size() ? std::stod(l.words[i]) : 0.5;
+            const int steps = std::max(1, static_cast<int>(std::lround(seconds * d.app().options().framesPerSecond)));
+            d.app().Pointer(kDown, 0, from->x, from->y);
+            d.Frames(1);
+            for (int s = 1; s <= steps; ++s) {
+                const Vec2 p = *from + (*to - *from) * (static_cast<float>(s) / static_cast<float>(steps));
+                d.app().Pointer(kMove, 0, p.x, p.y);
+                d.Frames(1);
+            }
+            d.app().Pointer(kUp, 0, to->x, to->y);
+            d.Frames(1);
+            d.lastPointer_ = *to;
+            return CommandResult::Ok();
+        });
+    Register(
+        "pinch",
+        [](const ScriptLine& l) -> std::string {
+            if (auto e = CheckArgCount(l, 3, 4); !e.empty()) return e;
+            for (size_t i = 1; i < l.words.size(); ++i)
+                if (!IsNumber(l.words[i])) return "'" + l.words[i] + "' is not a number";
+            if (std::stod(l.words[3]) <= 0) return "the pinch scale must be positive";
+            return {};
+        },
+        [](Driver& d, const ScriptLine& l) {
+            const Vec2 centre(std::stof(l.words[1]), std::stof(l.words[2]));
+            const float scale = std::stof(l.words[3]);
+            const double seconds = l.words.size() > 4 ? std::stod(l.words[4]) : 0.5;
+            const int steps = std::max(1, static_cast<int>(std::lround(seconds * d.app().options().framesPerSecond)));
+            const float startHalf = 100.0f;
+            auto place = [&](float half, int kind) {
+                d.app().Pointer(kind, 0, centre.x - half, centre.y);
+                d.app().Pointer(kind, 1, centre.x + half, centre.y);
+            };
+            place(startHalf, kDown);
+            d.Frames(1);
+            for (int s = 1; s <= steps; ++s) {
+                place(startHalf * (1.0f + (scale - 1.0f) * static_cast<float>(s) / static_cast<float>(steps)), kMove);
+                d.Frames(1);
+            }
+            place(startHalf * scale, kUp);
+            d.Frames(1);
+            return CommandResult::Ok();
+        });
+    Register("key", count(1, 1), [](Driver& d, const ScriptLine& l) {
+        const std::string key = l.words[1] == "Cancel" ? "escape" : l.words[1];
+        d.app().Key(key, true);
+        d.Frames(1);
+        d.app().Key(key, false);
+        d.Frames(1);
+        return CommandResult::Ok();
+    });
+    Register("keydown", count(1, 1), [](Driver& d, const ScriptLine& l) {
+        d.app().Key(l.words[1], true);
+        return CommandResult::Ok();
+    });
+    Register("keyup", count(1, 1), [](Driver& d, const ScriptLine& l) {
+        d.app().Key(l.words[1], false);
+        return CommandResult::Ok();
+    });
+    Register(
+        "pointer",
+        [](const ScriptLine& l) -> std::string {
+            if (auto e = CheckArgCount(l, 3, 4); !e.empty()) return e;
+            if (l.words[1] != "down" && l.words[1] != "move" && l.words[1] != "up") return "pointer down|move|up X Y [ID]";
+            for (size_t i = 2; i < l.words.size(); ++i)
+                if (!IsNumber(l.words[i])) return "'" + l.words[i] + "' is not a number";
+            return {};
+        },
+        [](Driver& d, const ScriptLine& l) {
+            const int kind = l.words[1] == "down" ? kDown : l.words[1] == "move" ? kMove : kUp;
+            const int id = l.words.size() > 4 ? std::stoi(l.words[4]) : 0;
+            d.app().Pointer(kind, id, std::stof(l.words[2]), std::stof(l.words[3]));
+            return CommandResult::Ok();
+        });
+
+    Register("expect", [](const ScriptLine& l) { return CheckExpect(l, 1); },
+             [](Driver& d, const ScriptLine& l) { return d.Expect(l.words, 1); });
+    Register(
+        "until",
+        [](const ScriptLine& l) -> std::string {
+            if (l.words.size() < 3 || !IsNumber(l.words[1])) return "until SECONDS expect ...";
+            const size_t start = l.words[2] == "expect" ? 3 : 2;
+            return CheckExpect(l, start);
+        },
+        [](Driver& d, const ScriptLine& l) {
+            const size_t start = l.words[2] == "expect" ? 3 : 2;
+            const int limit = static_cast<int>(std::lround(std::stod(l.words[1]) * d.app().options().framesPerSecond));
+            CommandResult r = d.Expect(l.words, start);
+            for (int f = 0; r.status != CommandResult::Status::Ok && f < limit && !d.app().QuitRequested(); ++f) {
+                d.Frames(1);
+                r = d.Expect(l.words, start);
+            }
+            if (r.status != CommandResult::Status::Ok) r.message += " (after " + l.words[1] + " s)";
+            return r;
+        });
+
+    Register(
+        "pref",
+        [](const ScriptLine& l) -> std::string {
+            if (l.words.size() >= 2 && l.words[1] == "delete") return CheckArgCount(l, 2, 2);
+            if (l.words.size() >= 2 && l.words[1] == "set") {
+                if (auto e = CheckArgCount(l, 4, 4); !e.empty()) return "pref set KEY int|string|float VALUE";
+                const std::string& type = l.words[3];
+                long long i = 0;
+                if (type == "int") return ToInt(l.words[4], i) && i >= INT_MIN && i <= INT_MAX ? "" : "'" + l.words[4] + "' is not an int";
+                if (type == "float") return IsNumber(l.words[4]) ? "" : "'" + l.words[4] + "' is not a number";
+                if (type == "string") return {};
+                return "pref set KEY int|string|float VALUE";
+            }
+            return "pref set KEY TYPE VALUE, or pref delete KEY";
+        },
+        [](Driver& d, const ScriptLine& l) {
+            PrefStore& p = d.app().prefs();
+            if (l.words[1] == "delete") p.DeleteKey(l.words[2]);
+            else if (l.words[3] == "int") p.SetInt(l.words[2], std::stoi(l.words[4]));
+            else if (l.words[3] == "float") p.SetFloat(l.words[2], std::stof(l.words[4]));
+            else p.SetString(l.words[2], l.words[4]);
+            if (!p.Save()) return CommandResult::Fail("expected the store to save, got a write error");
+            return CommandResult::Ok();
+        });
+    Register(
+        "clock",
+        [](const ScriptLine& l) -> std::string {
+            if (l.words.size() == 3 && l.words[1] == "set")
+                return ParseDateTime(l.words[2]) ? "" : "clock set \"YYYY-MM-DD HH:MM:SS\"";
+            if (l.words.size() == 3 && l.words[1] == "advance") return IsNumber(l.words[2]) ? "" : "clock advance SECONDS";
+            return "clock set \"YYYY-MM-DD HH:MM:SS\", or clock advance SECONDS";
+        },
+        [](Driver& d, const ScriptLine& l) {
+            if (l.words[1] == "set") d.app().clock().Set(*ParseDateTime(l.words[2]));
+            else d.app().clock().Advance(std::stod(l.words[2]));
+            return CommandResult::Ok();
+        });
+    Register(
+        "app",
+        [](const ScriptLine& l) -> std::string {
+            static const std::set<std::string> verbs = {"pause", "resume", "restart", "kill", "quit"};
+            if (l.words.size() != 2 || !verbs.contains(l.words[1])) return "app pause|resume|restart|kill|quit";
+            return {};
+        },
+        [](Driver& d, const ScriptLine& l) {
+            const std::string& verb = l.words[1];
+            if (verb == "pause") d.app().Pause(true);
+            else if (verb == "resume") d.app().Pause(false);
+            else if (verb == "restart" || verb == "kill") {
+                d.app().EndRun(verb == "restart" ? RunEnd::Graceful : RunEnd::Kill);
+                d.pressed_ = false;
+                d.app().StartRun();
+            } else {
+                d.app().EndRun(RunEnd::Graceful);
+                return CommandResult{CommandResult::Status::Stop, {}};
+            }
+            return CommandResult::Ok();
+        });
+    Register(
+        "call",
+        [](const ScriptLine& l) -> std::string {
+            if (auto e = CheckArgCount(l, 2, 3); !e.empty()) return "call PATH Component.Operation [ARG]";
+            return l.words[2].find('.') == std::string::npos ? "call PATH Component.Operation [ARG]" : "";
+        },
+        [](Driver& d, const ScriptLine& l) {
+            GameObject* o = d.Resolve(l.words[1], true);
+            if (!o) return CommandResult::Fail("expected object " + Quoted(l.words[1]) + " to call, got no such object");
+            const size_t dot = l.words[2].find('.');
+            Component* c = o->GetComponentByTypeName(l.words[2].substr(0, dot));
+            if (!c) return CommandResult::Fail("expected component " + l.words[2].substr(0, dot) + " on " + Quoted(l.words[1]) + ", got none");
+            const Arg arg = l.words.size() > 3 ? ParseArg(l.words[3]) : Arg{};
+            if (!c->CallOperation(l.words[2].substr(dot + 1), arg))
+                return CommandResult::Fail("expected " + l.words[2] + " to be callable, got an error (see the log)");
+            return CommandResult::Ok();
+        });
+    Register("dump", count(0, 1), [](Driver& d, const ScriptLine& l) {
+        const GameObject* root = nullptr;
+        if (l.words.size() > 1) {
+            root = d.Resolve(l.words[1], true);
+            if (!root) return CommandResult::Fail("expected object " + Quoted(l.words[1]) + " to dump, got no such object");
+        }
+        std::cout << d.Dump(root) << std::flush;
+        return CommandResult::Ok();
+    });
+    Register("screenshot", count(1, 1), [](Driver&, const ScriptLine&) {
+        return CommandResult::Fail("expected a screenshot, got none: this build has no renderer yet");
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+// The scripted driver: plays a script against the running game with a fixed
+// tick, so a script gives the same result every run. Game modules add their
+// own commands with Register().
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/driver/Script.h"
+
+namespace engine {
+
+class Application;
+class World;
+class GameObject;
+
+struct CommandResult {
+    enum class Status { Ok, Failed, Stop } status = Status::Ok;
+    std::string message;  // for Failed: "expected ..., got ..."
+    static CommandResult Ok() { return {}; }
+    static CommandResult Fail(std::string m) { return {Status::Failed, std::move(m)}; }
+};
+
+class Driver {
+public:
+    using Handler = std::function<CommandResult(Driver&, const ScriptLine&)>;
+    // Returns an error text for a malformed line, or empty.
+    using Checker = std::function<std::string(const ScriptLine&)>;
+
+    explicit Driver(Application& app);
+
+    // `name` is the first word; `checker` validates the words before anything runs.
+    void Register(const std::string& name, Checker checker, Handler handler);
+
+    bool Validate(const Script& script, std::string& error) const;
+    int Run(const Script& script);  // 0 all passed, 1 an expectation failed
+
+    // --- for command handlers ---
+    Application& app() { return app_; }
+    World& world();
+    void Frames(int count);
+    void Seconds(double seconds);
+    // An object by path or name; inactive objects too when asked.
+    GameObject* Resolve(const std::string& path, bool includeInactive) const;
+    // Reads a target at words[index] (a path, or X Y) and advances index.
+    std::optional<Vec2> Target(const std::vector<std::string>& words, size_t& index, std::string& error);
+    Vec2 ScreenCentre(const GameObject& object) const;
+    std::string Dump(const GameObject* root) const;
+
+private:
+    void RegisterBuiltins();
+    CommandResult Expect(const std::vector<std::string>& words, size_t start);
+
+    struct Command {
+        Checker check;
+        Handler run;
+    };
+    Application& app_;
+    std::map<std::string, Command> commands_;
+    Vec2 lastPointer_{0, 0};
+    bool pressed_ = false;
+};
+
+// Checks shared by command validators. Each returns an error text or empty.
+std::string CheckArgCount(const ScriptLine& line, size_t min, size_t max);
+bool IsNumber(const std::string& word);
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+// Tokenising driver scripts.
+#include "engine/driver/Script.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+bool ParseScript(const std::string& text, const std::string& file, Script& out, std::string& error) {
+    out.file = file;
+    out.lines.clear();
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        ScriptLine line{file, number, {}};
+        size_t i = 0;
+        while (i < raw.size()) {
+            const char c = raw[i];
+            if (c == ' ' || c == '\t') {
+                ++i;
+                continue;
+            }
+            if (c == '#') break;
+            std::string word;
+            if (c == '"') {
+                ++i;
+                bool closed = false;
+                while (i < raw.size()) {
+                    const char d = raw[i++];
+                    if (d == '"') {
+                        closed = true;
+                        break;
+                    }
+                    if (d == '\\') {
+                        if (i >= raw.size() || (raw[i] != '"' && raw[i] != '\\' && raw[i] != 'n')) {
+                            error = line.Where() + ": bad escape in quoted text (use \\\" \\\\ or \\n)";
+                            return false;
+                        }
+                        const char e = raw[i++];
+                        word += e == 'n' ? '\n' : e;
+                    } else {
+                        word += d;
+                    }
+                }
+                if (!closed) {
+                    error = line.Where() + ": unterminated quoted text";
+                    return false;
+                }
+            } else {
+                while (i < raw.size() && raw[i] != ' ' && raw[i] != '\t') word += raw[i++];
+            }
+            line.words.push_back(std::move(word));
+        }
+        if (!line.words.empty()) out.lines.push_back(std::move(line));
+    }
+    return true;
+}
+
+bool LoadScript(const std::string& file, Script& out, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "pinewander: cannot read script " + file;
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ParseScript(ss.str(), file, out, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+// The game as the application sees it: its component types, the run-wide
+// values reset on every new run, and the driver commands it adds.
+#pragma once
+
+#include "engine/app/Module.h"
+
+namespace game {
+
+class PinewanderModule final : public engine::Module {
+public:
+    void RegisterTypes(engine::TypeRegistry& types) override;
+    void ResetRunState() override;
+};
+
+}  // namespace game
