@@ -11,6 +11,7 @@ namespace engine {
 GameObject::GameObject(World& world, std::string name, bool rect)
     : world_(world),
       name_(std::move(name)),
+      nameHash_(std::hash<std::string_view>{}(name_)),
       transform_(rect ? std::unique_ptr<Transform>(new RectTransform(*this)) : std::make_unique<Transform>(*this)) {}
 
 GameObject::~GameObject() {
@@ -50,8 +51,9 @@ GameObject* GameObject::Find(std::string_view relativePath) const {
             if (!at) return nullptr;
         } else if (!segment.empty() && segment != ".") {
             const GameObject* next = nullptr;
+            const std::size_t hash = std::hash<std::string_view>{}(segment);
             for (const auto& child : at->children_)
-                if (child->name_ == segment && child->IsAlive()) {
+                if (child->nameHash_ == hash && child->name_ == segment && child->IsAlive()) {
                     next = child.get();
                     break;
                 }

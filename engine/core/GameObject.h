@@ -22,7 +22,10 @@ public:
 
     World& world() const { return world_; }
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name) {
+        name_ = std::move(name);
+        nameHash_ = std::hash<std::string_view>{}(name_);
+    }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -102,6 +105,7 @@ private:
 
     World& world_;
     std::string name_;
+    std::size_t nameHash_;  // path look-ups compare this first
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

@@ -49,6 +49,8 @@ public:
         if (!ptr_ || life_.expired() || static_cast<const Object*>(ptr_)->destroyRequested_) return nullptr;
         return ptr_;
     }
+    // True once the target no longer exists at all (not merely asked to go).
+    bool Expired() const { return life_.expired(); }
     // The raw target even if it was destroyed: only for identity comparisons.
     T* raw() const { return ptr_; }
     T* operator->() const { return get(); }

@@ -277,21 +277,48 @@ void World::DeliverDestroyCallbacks(GameObject& object) {
     for (const auto& child : object.children_) DeliverDestroyCallbacks(*child);
 }
 
-void World::DestroyNow(GameObject& object, bool withCallbacks) {
-    // Anything that points at this subtree must see it as missing from here on.
+void World::DestroyNow(GameObject& object, bool withCallbacks) { DestroyNow(std::vector<GameObject*>{&object}, withCallbacks); }
+
+// A batch, so that unloading a large scene walks the live list and the roots once.
+void World::DestroyNow(const std::vector<GameObject*>& objects, bool withCallbacks) {
+    // Anything that points at these subtrees must see them as missing from here on.
     std::unordered_set<const Component*> gone;
-    MarkSubtreeDestroyed(object, [&](Object& o) {
-        o.MarkDestroyRequested();
-        if (auto* c = dynamic_cast<Component*>(&o)) gone.insert(c);
-    });
-    if (withCallbacks) DeliverDestroyCallbacks(object);
-    for (auto& s : systems_) s->ObjectDestroyed(*this, object);
+    std::vector<Ref<GameObject>> doomed;
+    for (GameObject* object : objects) {
+        doomed.emplace_back(object);
+        MarkSubtreeDestroyed(*object, [&](Object& o) {
+            o.MarkDestroyRequested();
+            if (auto* c = dynamic_cast<Component*>(&o)) gone.insert(c);
+        });
+    }
+    if (withCallbacks)
+        for (auto& ref : doomed)
+            if (!ref.Expired()) DeliverDestroyCallbacks(*ref.raw());
+    for (auto& ref : doomed)
+        if (!ref.Expired())
+            for (auto& s : systems_) s->ObjectDestroyed(*this, *ref.raw());
     for (auto& c : live_)
-        if (gone.contains(c)) c = nullptr;
+        if (c && gone.contains(c)) c = nullptr;
     liveNeedsCompaction_ = true;
-    object.activeInHierarchy_ = false;
-    std::unique_ptr<GameObject> owned = Detach(object);
-    owned.reset();
+    std::unordered_set<const GameObject*> doomedRoots;
+    std::vector<std::unique_ptr<GameObject>> graveyard;
+    for (auto& ref : doomed) {
+        if (ref.Expired()) continue;  // a callback already removed it
+        GameObject* o = ref.raw();
+        o->activeInHierarchy_ = false;
+        if (o->parent_) graveyard.push_back(Detach(*o));
+        else doomedRoots.insert(o);
+    }
+    if (!doomedRoots.empty()) {
+        auto sweep = [&](std::vector<std::unique_ptr<GameObject>>& list) {
+            for (auto& p : list)
+                if (doomedRoots.contains(p.get())) graveyard.push_back(std::move(p));
+            std::erase(list, nullptr);
+        };
+        sweep(roots_);
+        sweep(stagedRoots_);
+    }
+    graveyard.clear();
 }
 
 void World::DestroyComponentNow(Component& component, bool withCallbacks) {
@@ -333,7 +360,7 @@ void World::ProcessDestroys() {
         for (const auto& root : roots_) collect(*root);
         // OnDestroy may destroy more; the loop picks those up.
         for (Component* c : components) DestroyComponentNow(*c, true);
-        for (GameObject* o : objects) DestroyNow(*o, true);
+        DestroyNow(objects, true);
     }
 }
 
@@ -358,10 +385,15 @@ GameObject* World::Find(std::string_view nameOrPath) const {
     const size_t slash = nameOrPath.find('/');
     const std::string_view first = nameOrPath.substr(0, slash);
     const std::string_view rest = slash == std::string_view::npos ? std::string_view() : nameOrPath.substr(slash + 1);
+    // Roots first: that is what a path usually starts from, and it is cheap.
+    if (!rest.empty() || fromRoot)
+        for (const auto& root : roots_)
+            if (root->name_ == first && root->activeInHierarchy_ && root->IsAlive())
+                if (GameObject* hit = rest.empty() ? root.get() : root->Find(rest)) return hit;
+    if (fromRoot) return nullptr;
     GameObject* found = nullptr;
     ForEachObject(
         [&](GameObject& o) {
-            if (fromRoot && o.parent_) return true;
             if (o.name_ != first) return true;
             found = rest.empty() ? &o : o.Find(rest);
             return found == nullptr;
@@ -418,7 +450,7 @@ void World::UnloadScene() {
     std::vector<GameObject*> doomed;
     for (const auto& root : roots_)
         if (!root->kept_) doomed.push_back(root.get());
-    for (GameObject* o : doomed) DestroyNow(*o, true);
+    DestroyNow(doomed, true);
 }
 
 bool World::LoadSceneNow(const std::string& name) {
@@ -580,7 +612,7 @@ void World::Shutdown(bool withCallbacks) {
     if (withCallbacks) {
         std::vector<GameObject*> all;
         for (const auto& root : roots_) all.push_back(root.get());
-        for (GameObject* o : all) DestroyNow(*o, true);
+        DestroyNow(all, true);
     }
     scheduler_.Clear();
     live_.clear();

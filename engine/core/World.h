@@ -83,8 +83,10 @@ public:
 
     // --- finding ----------------------------------------------------------
     // A bare name finds an active object (first in load order, then hierarchy
-    // order). A slash path starts at the first active object named by its first
-    // segment and then walks children, inactive ones included.
+    // order). A slash path starts at an active root named by its first segment
+    // or, failing that, at the first active object of that name anywhere
+    // ("CAR/Bubbles" with CAR under a holder); from there it walks children,
+    // inactive ones included. A leading "/" allows roots only.
     GameObject* Find(std::string_view nameOrPath) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
@@ -159,6 +161,7 @@ private:
     void RefreshActive(GameObject& object, bool parentActive);
     void ProcessDestroys();
     void DestroyNow(GameObject& object, bool withCallbacks);
+    void DestroyNow(const std::vector<GameObject*>& objects, bool withCallbacks);
     void DestroyComponentNow(Component& component, bool withCallbacks);
     void DeliverDestroyCallbacks(GameObject& object);
     void ApplySceneRequest();

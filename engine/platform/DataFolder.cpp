@@ -52,10 +52,9 @@ DataFolder::DataFolder(fs::path root) {
     std::error_code ec;
     root_ = fs::absolute(root, ec);
     if (ec) root_ = std::move(root);
+    // Drop a trailing separator so Root() compares equal to the same folder written without one.
     root_ = root_.lexically_normal();
-    if (root_.has_filename() == false && root_ != root_.root_path()) {
-        root_ = root_.parent_path();
-    }
+    if (!root_.has_filename() && root_ != root_.root_path()) root_ = root_.parent_path();
     fs::create_directories(root_, ec);
     if (ec) Log::Warning("data folder: cannot create " + root_.string() + ": " + ec.message());
     canonicalRoot_ = fs::weakly_canonical(root_, ec);
