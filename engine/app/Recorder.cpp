@@ -33,6 +33,7 @@ void Recorder::Key(const std::string& name, bool down) {
 bool Recorder::Write() const {
     std::string error;
     std::string text = text_;
+    if (tick_ > lastTick_) text += "frames " + std::to_string(tick_ - lastTick_) + "\n";
     if (!WriteFileAtomic(file_, std::string_view(text), &error)) {
         Log::Error("Recording not saved: " + error);
         return false;

@@ -37,6 +37,11 @@ struct RegionScratch {
 
 class Daubwork {
 public:
+    // One engine per canvas object, as the scene component it becomes; never copied.
+    Daubwork() = default;
+    Daubwork(const Daubwork&) = delete;
+    Daubwork& operator=(const Daubwork&) = delete;
+
     // Buffers: 4 bytes a pixel (R, G, B, A), bottom row first: pixel (x, y) starts at byte
     // (y * texWidth + x) * 4.
     std::vector<std::uint8_t> pixels;

@@ -138,17 +138,23 @@ std::string Marks(const std::vector<std::uint8_t>& lock, int w, int h) {
     return out;
 }
 
-// A 16 x 16 engine with both buffers drawn; the lock holds a previous stroke's leftovers.
-Daubwork Engine(const Art& canvas, const Art& mask) {
-    Daubwork e;
+// Both buffers drawn (16 x 16 in these cases); the lock holds a previous stroke's leftovers.
+// Engines are set up in place: the engine is a scene component and is not copied.
+void DrawEngine(Daubwork& e, const Art& canvas, const Art& mask) {
     e.texWidth = int(canvas[0].size());
     e.texHeight = int(canvas.size());
     e.pixels = Draw(canvas);
     e.maskPixels = Draw(mask);
     e.lockMaskPixels.assign(e.pixels.size(), 1);
     e.paintColor = kGreen;
-    return e;
 }
+
+// The buffers an operation may change, to compare before and after.
+struct Buffers {
+    std::vector<std::uint8_t> pixels, maskPixels, lockMaskPixels;
+    explicit Buffers(const Daubwork& e)
+        : pixels(e.pixels), maskPixels(e.maskPixels), lockMaskPixels(e.lockMaskPixels) {}
+};
 
 class FloodFillTest : public ::testing::Test {
 protected:
@@ -157,7 +163,11 @@ protected:
         engine::Log::SetEcho(false);
         engine::Log::Clear();
     }
-    void TearDown() override { engine::Log::SetEcho(wasEcho_); }
+    void TearDown() override {
+        // Debug builds report marks they did not expect to find; none should be.
+        EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0u);
+        engine::Log::SetEcho(wasEcho_);
+    }
 
 private:
     bool wasEcho_ = true;
@@ -228,8 +238,9 @@ TEST_F(FloodFillTest, EveryMemberTakesExactlyTheCellOfALayout) {
         }
         for (const Op& op : kOps) {
             SCOPED_TRACE(std::string(c.name) + " / " + op.name);
-            Daubwork e = Engine(canvas, mask);
-            const std::vector<std::uint8_t> before = e.pixels, leftovers = e.lockMaskPixels;
+            Daubwork e;
+            DrawEngine(e, canvas, mask);
+            const std::vector<std::uint8_t> leftovers = e.lockMaskPixels;
             op.shipped(seedX, seedY, e);
 
             std::string painted = region;
@@ -265,7 +276,8 @@ TEST_F(FloodFillTest, MaskFillRepaintsTheWholeCellWhateverItHolds) {
                          "wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww"};
     for (const char* name : {"FloodFillMaskOnly", "FloodFillMaskOnlyWithThreshold"}) {
         SCOPED_TRACE(name);
-        Daubwork e = Engine(canvas, mask);
+        Daubwork e;
+        DrawEngine(e, canvas, mask);
         e.canDrawOnBlack = false;
         OpNamed(name).shipped(5, 10, e);
         EXPECT_EQ(Picture(e.pixels, 16, 16), Joined(painted));
@@ -288,7 +300,8 @@ struct ProbeCase {
 
 void ExpectProbe(const ProbeCase& c, bool maskSource) {
     Art plain(16, std::string(16, '.'));
-    Daubwork e = Engine(plain, plain);
+    Daubwork e;
+    DrawEngine(e, plain, plain);
     std::vector<std::uint8_t>& source = maskSource ? e.maskPixels : e.pixels;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) Put(source, 16, x, y, c.seed);
@@ -317,12 +330,13 @@ TEST_F(FloodFillTest, ToleranceIsInclusiveAtPaintThresholdInEveryChannel) {
     const Row rows[] = {{20, 100, 120, true}, {20, 100, 121, false}, {20, 100, 80, true},  {20, 100, 79, false},
                         {0, 7, 7, true},      {0, 7, 8, false},      {255, 0, 255, true},  {128, 0, 128, true},
                         {128, 0, 129, false}, {128, 255, 127, true}, {128, 255, 126, false}};
-    for (const char* op : {"FloodFillWithTreshold", "FloodFillMaskOnlyWithThreshold", "LockAreaFillWithThresholdMaskOnly",
-                           "LockMaskFillWithThreshold"}) {
+    for (const char* op : {"FloodFillWithTreshold", "FloodFillMaskOnlyWithThreshold",
+                           "LockAreaFillWithThresholdMaskOnly", "LockMaskFillWithThreshold"}) {
         for (const Row& r : rows) {
             for (int channel = 0; channel < 4; ++channel) {
-                SCOPED_TRACE(std::string(op) + " channel " + std::to_string(channel) + " seed " + std::to_string(r.seed) +
-                             " probe " + std::to_string(r.probe) + " threshold " + std::to_string(r.threshold));
+                SCOPED_TRACE(std::string(op) + " channel " + std::to_string(channel) + " seed " +
+                             std::to_string(r.seed) + " probe " + std::to_string(r.probe) + " threshold " +
+                             std::to_string(r.threshold));
                 std::uint8_t seed[4] = {60, 70, 80, 90}, probe[4], paint[4];
                 seed[channel] = std::uint8_t(r.seed);
                 std::copy(seed, seed + 4, probe);
@@ -393,9 +407,10 @@ TEST_F(FloodFillTest, SeedOffTheCanvasOrBuffersShortSkipAndLog) {
     for (const Setup& s : setups) {
         for (const Op& op : kOps) {
             SCOPED_TRACE(std::string(s.what) + " / " + op.name);
-            Daubwork e = Engine(plain, plain);
+            Daubwork e;
+            DrawEngine(e, plain, plain);
             s.change(e);
-            const Daubwork before = e;
+            const Buffers before(e);
             engine::Log::Clear();
             op.shipped(s.x, s.y, e);
             ASSERT_FALSE(engine::Log::Lines().empty());
@@ -445,13 +460,14 @@ TEST_F(FloodFillTest, StartRulesOnLineArtAndOpaqueBlack) {
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.op) + " alpha " + std::to_string(r.seed.a) + (r.canDrawOnBlack ? " on black" : ""));
         const Op& op = OpNamed(r.op);
-        Daubwork e = Engine(plain, plain);
+        Daubwork e;
+        DrawEngine(e, plain, plain);
         std::vector<std::uint8_t>& source = ReadsMask(r.op) ? e.maskPixels : e.pixels;
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) Put(source, 16, x, y, r.seed);
         e.canDrawOnBlack = r.canDrawOnBlack;
         e.paintThreshold = 0;  // nothing is dark to the smart fill
-        const Daubwork before = e;
+        const Buffers before(e);
         engine::Log::Clear();
         op.shipped(7, 7, e);
         const bool changed = e.pixels != before.pixels || e.lockMaskPixels != before.lockMaskPixels;
@@ -484,7 +500,8 @@ TEST_F(FloodFillTest, PaintEqualToSeedStopsAllButMaskOnlyAndPatternSmartFill) {
     const Art plain(16, std::string(16, 'w'));
     for (const Row& r : rows) {
         SCOPED_TRACE(r.op);
-        Daubwork e = Engine(plain, plain);
+        Daubwork e;
+        DrawEngine(e, plain, plain);
         // The seed carries the paint colour; around it lies white, reachable by every member.
         Put(e.pixels, 16, 7, 7, seed);
         Put(e.maskPixels, 16, 7, 7, seed);
@@ -492,7 +509,7 @@ TEST_F(FloodFillTest, PaintEqualToSeedStopsAllButMaskOnlyAndPatternSmartFill) {
         Put(e.maskPixels, 16, 7, 8, seed);
         e.paintColor = seed;
         e.brushMode = r.brush;
-        const Daubwork before = e;
+        const Buffers before(e);
         OpNamed(r.op).shipped(7, 7, e);
         EXPECT_EQ(e.lockMaskPixels != before.lockMaskPixels || e.pixels != before.pixels, r.runs);
         if (r.brush == BrushProperties::Pattern) {
@@ -521,7 +538,8 @@ TEST_F(FloodFillTest, SmartFillStopsAtDarkAndAtPaintColouredPixels) {
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.wall.r) + "," + std::to_string(r.wall.g) + "," + std::to_string(r.wall.b) + "," +
                      std::to_string(r.wall.a));
-        Daubwork e = Engine(plain, plain);
+        Daubwork e;
+        DrawEngine(e, plain, plain);
         e.paintThreshold = 100;
         for (int y = 0; y < 16; ++y) Put(e.pixels, 16, 4, y, r.wall);
         FloodFillTools::FloodFillAutoMaskWithThreshold(1, 9, e);
@@ -534,7 +552,8 @@ TEST_F(FloodFillTest, SmartFillStopsAtDarkAndAtPaintColouredPixels) {
 
 TEST_F(FloodFillTest, SmartFillAroundADarkSeedLeavesTheSeed) {
     const Art plain(16, std::string(16, 'w'));
-    Daubwork e = Engine(plain, plain);
+    Daubwork e;
+    DrawEngine(e, plain, plain);
     Put(e.pixels, 16, 5, 5, kClear);  // dark but not opaque, so the start rule lets it through
     e.canDrawOnBlack = false;
     FloodFillTools::FloodFillAutoMaskWithThreshold(5, 5, e);
@@ -548,7 +567,8 @@ TEST_F(FloodFillTest, StartRuleStopKeepsThePreviousStrokesMarks) {
                         "################", "################", "################", "################",
                         "################", "################", "################", "################",
                         "################", "################", "################", "################"};
-    Daubwork e = Engine(canvas, Art(16, std::string(16, '.')));
+    Daubwork e;
+    DrawEngine(e, canvas, Art(16, std::string(16, '.')));
     e.canDrawOnBlack = false;
     FloodFillTools::LockAreaFill(3, 14, e);
     const std::vector<std::uint8_t> first = e.lockMaskPixels;
@@ -562,7 +582,8 @@ TEST_F(FloodFillTest, EachBuildStartsFromCleanMarks) {
                         "wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww",
                         "wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww",
                         "wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww"};
-    Daubwork e = Engine(canvas, Art(16, std::string(16, '.')));
+    Daubwork e;
+    DrawEngine(e, canvas, Art(16, std::string(16, '.')));
     e.paintColor = kRed;
     FloodFillTools::LockAreaFill(0, 0, e);  // the white only
     const auto count = [&] { return std::count(e.lockMaskPixels.begin(), e.lockMaskPixels.end(), 1); };
@@ -577,10 +598,25 @@ TEST_F(FloodFillTest, EachBuildStartsFromCleanMarks) {
     EXPECT_EQ(count(), 32);
 }
 
+TEST_F(FloodFillTest, ACanvasOfAnotherShapeStartsFromCleanMarks) {
+    Daubwork e;
+    DrawEngine(e, Art(16, std::string(16, 'w')), Art(16, std::string(16, '.')));
+    FloodFillTools::LockAreaFill(3, 3, e);  // marks all 16 x 16
+    // Same byte count, other shape: the old marked rows mean nothing in the new layout.
+    e.texWidth = 64;
+    e.texHeight = 4;
+    for (int x = 0; x < 64; ++x) Put(e.pixels, 64, x, 2, kBlack);
+    FloodFillTools::LockAreaFill(5, 0, e);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 64; ++x)
+            EXPECT_EQ(Get(e.lockMaskPixels, 64, x, y), y < 2 ? kMark : kClear) << x << "," << y;
+}
+
 TEST_F(FloodFillTest, EachMemberLogsItsLineOnEntry) {
     const Art plain(16, std::string(16, '.'));
     for (const Op& op : kOps) {
-        Daubwork e = Engine(plain, plain);
+        Daubwork e;
+        DrawEngine(e, plain, plain);
         engine::Log::Clear();
         op.shipped(3, 3, e);
         ASSERT_EQ(engine::Log::Lines().size(), 1u) << op.name;
@@ -685,7 +721,8 @@ void RandomPicture(Rng& r, std::vector<std::uint8_t>& b, int w, int h, Color32 p
                 const Color32 c = pick();
                 int x = r.Below(w), y = r.Below(h);
                 const int dx = r.Between(-1, 1), dy = r.Between(-1, 1), len = r.Between(1, std::max(w, h));
-                for (int k = 0; k < len && x >= 0 && y >= 0 && x < w && y < h; ++k, x += dx, y += dy) Put(b, w, x, y, c);
+                for (int k = 0; k < len && x >= 0 && y >= 0 && x < w && y < h; ++k, x += dx, y += dy)
+                    Put(b, w, x, y, c);
             }
             break;
         }
@@ -739,22 +776,26 @@ std::string FirstDifference(const std::vector<std::uint8_t>& a, const std::vecto
 }
 
 void RunRandomCase(Rng& r, int w, int h, int caseIndex) {
-    Daubwork base;
-    base.texWidth = w;
-    base.texHeight = h;
-    base.paintColor = RandomColor(r);
-    base.pixels.resize(std::size_t(w) * std::size_t(h) * 4);
-    base.maskPixels.resize(base.pixels.size());
-    RandomPicture(r, base.pixels, w, h, base.paintColor);
-    RandomPicture(r, base.maskPixels, w, h, base.paintColor);
+    const Color32 paint = RandomColor(r);
+    std::vector<std::uint8_t> pixels(std::size_t(w) * std::size_t(h) * 4), mask(pixels.size()), lock;
+    RandomPicture(r, pixels, w, h, paint);
+    RandomPicture(r, mask, w, h, paint);
     switch (r.Below(3)) {
         case 0: break;  // never built
-        case 1: base.lockMaskPixels.assign(base.pixels.size(), 0); break;
+        case 1: lock.assign(pixels.size(), 0); break;
         default:
-            base.lockMaskPixels.resize(base.pixels.size());
-            for (auto& v : base.lockMaskPixels) v = r.Percent(30) ? r.Byte() : 0;
+            lock.resize(pixels.size());
+            for (auto& v : lock) v = r.Percent(30) ? r.Byte() : 0;
     }
-    Daubwork shipped = base, reference = base;
+    Daubwork shipped, reference;
+    for (Daubwork* e : {&shipped, &reference}) {
+        e->texWidth = w;
+        e->texHeight = h;
+        e->paintColor = paint;
+        e->pixels = pixels;
+        e->maskPixels = mask;
+        e->lockMaskPixels = lock;
+    }
 
     // Every member once in a shuffled order, then a few more, all on the same engines.
     std::vector<int> order = {0, 1, 2, 3, 4, 5, 6, 7, 8};
@@ -796,7 +837,7 @@ void RunRandomCase(Rng& r, int w, int h, int caseIndex) {
 
 TEST_F(FloodFillTest, MatchesTheReferenceOnRandomCanvases) {
     Rng r{0x5EEDF111ull};
-    for (int c = 0; c < 700; ++c) {
+    for (int c = 0; c < 1500; ++c) {
         const int w = r.Percent(20) ? r.Between(1, 4) : r.Between(1, 64);
         const int h = r.Percent(20) ? r.Between(1, 4) : r.Between(1, 64);
         RunRandomCase(r, w, h, c);

@@ -5,8 +5,13 @@
 #include "game/painting/tools/FloodFillTools.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/platform/Log.h"
 
@@ -126,58 +131,86 @@ void RememberMarks(Daubwork& e, const Box& box) {
     s.boxX0 = box.x0, s.boxY0 = box.y0, s.boxX1 = box.x1, s.boxY1 = box.y1;
 }
 
-// Tests on the 4 bytes of one pixel.
+// Pixel tests. Each answers for one pixel and, where the target has SSE2, for four neighbouring
+// pixels at once (bit k for pixel k), which the hot row loops use.
+#if defined(__SSE2__)
+#define PW_REGION_FOUR 1
+
+__m128i LoadFour(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+
+// Bit per pixel whose four bytes are all set.
+int AllBytes(__m128i bytes) {
+    return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(bytes, _mm_set1_epi32(-1))));
+}
+
+// 0xFF in each byte within threshold of the target byte.
+__m128i NearBytes(__m128i v, __m128i target, __m128i threshold) {
+    const __m128i d = _mm_or_si128(_mm_subs_epu8(v, target), _mm_subs_epu8(target, v));
+    return _mm_cmpeq_epi8(_mm_max_epu8(d, threshold), threshold);
+}
+#endif
+
 struct ExactTest {
     std::uint32_t seed;
     bool operator()(const std::uint8_t* p) const { return Load(p) == seed; }
-};
-
-// Per-channel acceptance, all four channels must accept.
-struct ChannelTables {
-    std::uint8_t accept[4][256];
-};
-
-struct TableTest {
-    const ChannelTables* t;
-    bool operator()(const std::uint8_t* p) const {
-        return (t->accept[0][p[0]] & t->accept[1][p[1]] & t->accept[2][p[2]] & t->accept[3][p[3]]) != 0;
+#ifdef PW_REGION_FOUR
+    int FourAt(const std::uint8_t* p) const {
+        return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(LoadFour(p), _mm_set1_epi32(int(seed)))));
     }
+#endif
 };
 
 bool Near(int v, int target, int threshold) { return std::abs(v - target) <= threshold; }
 
-ChannelTables WithinTolerance(Color32 seed, int threshold) {
-    const std::uint8_t s[4] = {seed.r, seed.g, seed.b, seed.a};
-    ChannelTables t;
-    for (int c = 0; c < 4; ++c)
-        for (int v = 0; v < 256; ++v) t.accept[c][v] = Near(v, s[c], threshold);
-    return t;
-}
-
-ChannelTables SeedOrPaint(Color32 seed, Color32 paint, int threshold) {
-    const std::uint8_t s[4] = {seed.r, seed.g, seed.b, seed.a};
-    const std::uint8_t q[4] = {paint.r, paint.g, paint.b, paint.a};
-    ChannelTables t;
-    for (int c = 0; c < 4; ++c)
-        for (int v = 0; v < 256; ++v) t.accept[c][v] = Near(v, s[c], threshold) || Near(v, q[c], threshold);
-    return t;
-}
-
-// The smart fill refuses a pixel whose R, G, B are all dark (bit 0) or all the paint's (bit 1).
-struct AutoMaskTest {
-    std::uint8_t refuse[3][256];
+// Every channel within threshold of the seed's, or (withPaint) of the paint's.
+struct NearTest {
+    Color32 seed, paint;
+    std::uint8_t threshold;
+    bool withPaint;
     bool operator()(const std::uint8_t* p) const {
-        return (refuse[0][p[0]] & refuse[1][p[1]] & refuse[2][p[2]]) == 0;
+        const std::uint8_t s[4] = {seed.r, seed.g, seed.b, seed.a};
+        const std::uint8_t q[4] = {paint.r, paint.g, paint.b, paint.a};
+        bool ok = true;
+        for (int c = 0; c < 4; ++c) ok &= Near(p[c], s[c], threshold) || (withPaint && Near(p[c], q[c], threshold));
+        return ok;
     }
+#ifdef PW_REGION_FOUR
+    int FourAt(const std::uint8_t* p) const {
+        const __m128i v = LoadFour(p), limit = _mm_set1_epi8(char(threshold));
+        __m128i ok = NearBytes(v, _mm_set1_epi32(int(Pack(seed))), limit);
+        if (withPaint) ok = _mm_or_si128(ok, NearBytes(v, _mm_set1_epi32(int(Pack(paint))), limit));
+        return AllBytes(ok);
+    }
+#endif
 };
 
-AutoMaskTest AutoMask(Color32 paint, int threshold) {
-    const std::uint8_t q[3] = {paint.r, paint.g, paint.b};
-    AutoMaskTest t;
-    for (int c = 0; c < 3; ++c)
-        for (int v = 0; v < 256; ++v) t.refuse[c][v] = std::uint8_t((v < threshold ? 1 : 0) | (v == q[c] ? 2 : 0));
-    return t;
+NearTest WithinTolerance(Color32 seed, int threshold) { return {seed, {}, std::uint8_t(threshold), false}; }
+
+NearTest SeedOrPaint(Color32 seed, Color32 paint, int threshold) {
+    return {seed, paint, std::uint8_t(threshold), true};
 }
+
+// The smart fill refuses a pixel whose R, G, B are all dark or all the paint's.
+struct AutoMaskTest {
+    Color32 paint;
+    std::uint8_t threshold;
+    bool operator()(const std::uint8_t* p) const {
+        const bool dark = p[0] < threshold && p[1] < threshold && p[2] < threshold;
+        const bool painted = p[0] == paint.r && p[1] == paint.g && p[2] == paint.b;
+        return !dark && !painted;
+    }
+#ifdef PW_REGION_FOUR
+    int FourAt(const std::uint8_t* p) const {
+        const __m128i v = LoadFour(p), rgb = _mm_set1_epi32(int(Pack({255, 255, 255, 0})));
+        // A byte at or above the threshold is light; a pixel with no light R, G or B is dark.
+        const __m128i light = _mm_cmpeq_epi8(_mm_subs_epu8(_mm_set1_epi8(char(threshold)), v), _mm_setzero_si128());
+        const __m128i dark = _mm_cmpeq_epi32(_mm_and_si128(light, rgb), _mm_setzero_si128());
+        const __m128i differs = _mm_andnot_si128(_mm_cmpeq_epi8(v, _mm_set1_epi32(int(Pack(paint)))), rgb);
+        const __m128i painted = _mm_cmpeq_epi32(differs, _mm_setzero_si128());
+        return _mm_movemask_ps(_mm_castsi128_ps(_mm_or_si128(dark, painted))) ^ 0xF;
+    }
+#endif
+};
 
 // Visited marks in lockMaskPixels; optionally paints what it takes.
 template <class Test, bool kPaint>
@@ -192,6 +225,18 @@ struct Marked {
         marks[p * 4] = 1;
         if constexpr (kPaint) std::memcpy(canvas + p * 4, &paint, 4);
     }
+#ifdef PW_REGION_FOUR
+    int AcceptFour(std::size_t p) const {
+        const __m128i first = _mm_and_si128(LoadFour(marks + p * 4), _mm_set1_epi32(0xFF));
+        const int unmarked = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(first, _mm_setzero_si128())));
+        return unmarked & test.FourAt(source + p * 4);
+    }
+    // The marks' other bytes are zero already: the buffer was cleared before the walk.
+    void TakeFour(std::size_t p) const {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(marks + p * 4), _mm_set1_epi32(1));
+        if constexpr (kPaint) _mm_storeu_si128(reinterpret_cast<__m128i*>(canvas + p * 4), _mm_set1_epi32(int(paint)));
+    }
+#endif
 };
 
 // No marks: the paint itself makes a taken pixel fail the test.
@@ -202,12 +247,19 @@ struct Unmarked {
     Test test;
     bool Accept(std::size_t p) const { return test(canvas + p * 4); }
     void Take(std::size_t p) const { std::memcpy(canvas + p * 4, &paint, 4); }
+#ifdef PW_REGION_FOUR
+    int AcceptFour(std::size_t p) const { return test.FourAt(canvas + p * 4); }
+    void TakeFour(std::size_t p) const {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(canvas + p * 4), _mm_set1_epi32(int(paint)));
+    }
+#endif
 };
 
 // Span fill of the connected passing pixels around (x, y): each span pushes the row it came
-// from only where it overhangs its parent, so most pixels are tested about twice.
+// from only where it overhangs its parent, so most pixels are tested about twice. A pixel's
+// test does not depend on its neighbours, so four can be tested before any is taken.
 template <class Policy>
-void SpanFill(const Policy& pol, int w, int h, int x, int y, std::vector<Span>& spans, Box& box) {
+void SpanFill(const Policy pol, int w, int h, int x, int y, std::vector<Span>& spans, Box& box) {
     if (!pol.Accept(std::size_t(y) * std::size_t(w) + std::size_t(x))) return;
     spans.clear();
     spans.push_back({x, x, y, 1});
@@ -228,7 +280,23 @@ void SpanFill(const Policy& pol, int w, int h, int x, int y, std::vector<Span>& 
             if (left < x1) spans.push_back({left, x1 - 1, s.y - s.dy, -s.dy});
         }
         while (x1 <= x2) {
-            while (x1 < w && pol.Accept(row + std::size_t(x1))) {
+            bool blocked = false;
+#ifdef PW_REGION_FOUR
+            while (x1 + 4 <= w) {
+                const int ok = pol.AcceptFour(row + std::size_t(x1));
+                if (ok == 0xF) {
+                    pol.TakeFour(row + std::size_t(x1));
+                    x1 += 4;
+                    continue;
+                }
+                const int run = std::countr_one(unsigned(ok));
+                for (int k = 0; k < run; ++k) pol.Take(row + std::size_t(x1 + k));
+                x1 += run;
+                blocked = true;
+                break;
+            }
+#endif
+            while (!blocked && x1 < w && pol.Accept(row + std::size_t(x1))) {
                 pol.Take(row + std::size_t(x1));
                 ++x1;
             }
@@ -238,6 +306,9 @@ void SpanFill(const Policy& pol, int w, int h, int x, int y, std::vector<Span>& 
                 if (x1 - 1 > x2) spans.push_back({x2 + 1, x1 - 1, s.y - s.dy, -s.dy});
             }
             ++x1;
+#ifdef PW_REGION_FOUR
+            while (x1 + 4 <= x2 && pol.AcceptFour(row + std::size_t(x1)) == 0) x1 += 4;
+#endif
             while (x1 < x2 && !pol.Accept(row + std::size_t(x1))) ++x1;
             left = x1;
         }
@@ -286,8 +357,8 @@ void FloodFillTools::FloodFillWithTreshold(int x, int y, Daubwork& paintEngine) 
     if (OpaqueBlack(seed) && !paintEngine.canDrawOnBlack) return;
     if (paintEngine.paintColor == seed) return;
     // Marked pixels are never tested again, so the test only ever sees unpainted colours.
-    const ChannelTables tables = WithinTolerance(seed, paintEngine.paintThreshold);
-    MarkRegion<TableTest, true>(paintEngine, x, y, paintEngine.pixels, TableTest{&tables});
+    MarkRegion<NearTest, true>(paintEngine, x, y, paintEngine.pixels,
+                               WithinTolerance(seed, paintEngine.paintThreshold));
 }
 
 void FloodFillTools::FloodFillMaskOnly(int x, int y, Daubwork& paintEngine) {
@@ -307,8 +378,8 @@ void FloodFillTools::FloodFillMaskOnlyWithThreshold(int x, int y, Daubwork& pain
     const Color32 seed = ColorAt(paintEngine.maskPixels, paintEngine, x, y);
     if (seed.a != 0 && !paintEngine.canDrawOnBlack) return;
     if (paintEngine.paintColor == seed) return;
-    const ChannelTables tables = WithinTolerance(seed, paintEngine.paintThreshold);
-    MarkRegion<TableTest, true>(paintEngine, x, y, paintEngine.maskPixels, TableTest{&tables});
+    MarkRegion<NearTest, true>(paintEngine, x, y, paintEngine.maskPixels,
+                               WithinTolerance(seed, paintEngine.paintThreshold));
 }
 
 void FloodFillTools::FloodFillAutoMaskWithThreshold(int x, int y, Daubwork& paintEngine) {
@@ -320,7 +391,7 @@ void FloodFillTools::FloodFillAutoMaskWithThreshold(int x, int y, Daubwork& pain
     // The seed need not pass itself (it may be dark or of the paint's colour): then the regions
     // of its passing neighbours are painted around it.
     const Unmarked<AutoMaskTest> pol{paintEngine.pixels.data(), Pack(paintEngine.paintColor),
-                                     AutoMask(paintEngine.paintColor, paintEngine.paintThreshold)};
+                                     AutoMaskTest{paintEngine.paintColor, paintEngine.paintThreshold}};
     FillAround(pol, paintEngine, x, y);
 }
 
@@ -329,8 +400,8 @@ void FloodFillTools::LockAreaFill(int x, int y, Daubwork& paintEngine) {
     if (!CanRun(paintEngine, x, y, kCanvas)) return;
     const Color32 seed = ColorAt(paintEngine.pixels, paintEngine, x, y);
     if (OpaqueBlack(seed) && !paintEngine.canDrawOnBlack) return;
-    const ChannelTables tables = SeedOrPaint(seed, paintEngine.paintColor, 0);
-    MarkRegion<TableTest, false>(paintEngine, x, y, paintEngine.pixels, TableTest{&tables});
+    MarkRegion<NearTest, false>(paintEngine, x, y, paintEngine.pixels,
+                                SeedOrPaint(seed, paintEngine.paintColor, 0));
 }
 
 void FloodFillTools::LockAreaFillMaskOnly(int x, int y, Daubwork& paintEngine) {
@@ -338,8 +409,8 @@ void FloodFillTools::LockAreaFillMaskOnly(int x, int y, Daubwork& paintEngine) {
     if (!CanRun(paintEngine, x, y, kMask)) return;
     const Color32 seed = ColorAt(paintEngine.maskPixels, paintEngine, x, y);
     if (OpaqueBlack(seed) && !paintEngine.canDrawOnBlack) return;
-    const ChannelTables tables = SeedOrPaint(seed, paintEngine.paintColor, 0);
-    MarkRegion<TableTest, false>(paintEngine, x, y, paintEngine.maskPixels, TableTest{&tables});
+    MarkRegion<NearTest, false>(paintEngine, x, y, paintEngine.maskPixels,
+                                SeedOrPaint(seed, paintEngine.paintColor, 0));
 }
 
 void FloodFillTools::LockAreaFillWithThresholdMaskOnly(int x, int y, Daubwork& paintEngine) {
@@ -347,8 +418,8 @@ void FloodFillTools::LockAreaFillWithThresholdMaskOnly(int x, int y, Daubwork& p
     if (!CanRun(paintEngine, x, y, kMask)) return;
     const Color32 seed = ColorAt(paintEngine.maskPixels, paintEngine, x, y);
     if (OpaqueBlack(seed) && !paintEngine.canDrawOnBlack) return;
-    const ChannelTables tables = WithinTolerance(seed, paintEngine.paintThreshold);
-    MarkRegion<TableTest, false>(paintEngine, x, y, paintEngine.maskPixels, TableTest{&tables});
+    MarkRegion<NearTest, false>(paintEngine, x, y, paintEngine.maskPixels,
+                                WithinTolerance(seed, paintEngine.paintThreshold));
 }
 
 void FloodFillTools::LockMaskFillWithThreshold(int x, int y, Daubwork& paintEngine) {
@@ -356,8 +427,8 @@ void FloodFillTools::LockMaskFillWithThreshold(int x, int y, Daubwork& paintEngi
     if (!CanRun(paintEngine, x, y, kCanvas)) return;
     const Color32 seed = ColorAt(paintEngine.pixels, paintEngine, x, y);
     if (OpaqueBlack(seed) && !paintEngine.canDrawOnBlack) return;
-    const ChannelTables tables = SeedOrPaint(seed, paintEngine.paintColor, paintEngine.paintThreshold);
-    MarkRegion<TableTest, false>(paintEngine, x, y, paintEngine.pixels, TableTest{&tables});
+    MarkRegion<NearTest, false>(paintEngine, x, y, paintEngine.pixels,
+                                SeedOrPaint(seed, paintEngine.paintColor, paintEngine.paintThreshold));
 }
 
 FloodFillTools::Operation FloodFillTools::SelectFill(const Daubwork& paintEngine) {
