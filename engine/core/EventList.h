@@ -30,7 +30,9 @@ public:
     // The configured calls in order, then the listeners. Calls whose target, component,
     // operation or argument don't fit are logged and skipped. Safe against calls that
     // remove listeners or destroy the object holding this list.
-    void Invoke() const;
+    void Invoke() const { Invoke(Arg{}); }
+    // The same, passing `value` (a slider's new value, say) to calls that configure no argument.
+    void Invoke(const Arg& value) const;
     // Run-time listeners only; `calls.size()` counts the configured ones.
     size_t ListenerCount() const { return listeners_.size(); }
 
@@ -44,7 +46,8 @@ private:
 };
 
 // Runs one configured call; false (and a warning) when it had to be skipped.
-bool RunEventCall(const EventCall& call);
+// `value` stands in for the argument when the call configures none.
+bool RunEventCall(const EventCall& call, const Arg& value = {});
 
 // Scene data: [{"target": "Canvas/Menu", "component": "MenuManager", "op": "ShowPopUpMenu", "arg": 3}].
 // No "target" means the object holding the field; "target": null is a call with no target.

@@ -201,7 +201,7 @@ GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
             for (const FieldInfo* f : src->type().AllFields()) f->copy(*src, *dst, map);
     }
     root->transform_->MarkDirty();
-    Activate(*root);
+    if (!CallbacksSuspended()) Activate(*root);  // else the caller places it first, then activates
     return root;
 }
 
@@ -224,16 +224,18 @@ void World::Destroy(GameObject* object, float delay) {
         pendingDestroys_.push_back({Ref<GameObject>(object), {}, time_.time + delay});
         return;
     }
-    // Sequences end now; the callbacks and the removal come at the end of the frame.
+    // The whole subtree is gone for look-ups, refs and frame callbacks from
+    // here on; its sequences end now; OnDisable/OnDestroy and the removal
+    // come at the end of the frame.
     std::vector<Component*> components;
     MarkSubtreeDestroyed(*object, [&](Object& o) {
+        o.MarkDestroyRequested();
         if (auto* c = dynamic_cast<Component*>(&o)) components.push_back(c);
     });
     for (Component* c : components) {
         scheduler_.StopAll(*c);
         scheduler_.CancelInvoke(*c, nullptr);
     }
-    object->MarkDestroyRequested();
     destroysPending_ = true;
 }
 
@@ -263,18 +265,21 @@ void World::KeepAcrossScenes(GameObject* object) {
     object->kept_ = true;
 }
 
-void World::DeliverDestroyCallbacks(GameObject& object) {
+void World::DeliverDestroyCallbacks(GameObject& object, std::unordered_set<const Component*>& told) {
+    // Snapshots: the callbacks may add children here or free parts of the subtree.
     for (auto& ref : SnapshotComponents(object)) {
-        Component* c = ref.raw();
-        scheduler_.StopAll(*c);
-        scheduler_.CancelInvoke(*c, nullptr);
-        if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            c->OnDisable();
+        if (ref.Expired() || !told.insert(ref.raw()).second) continue;
+        Component& c = *ref.raw();
+        scheduler_.StopAll(c);
+        scheduler_.CancelInvoke(c, nullptr);
+        if (c.enabledCalled_) {
+            c.enabledCalled_ = false;
+            c.OnDisable();
         }
-        if (c->awoken_) c->OnDestroy();
+        if (c.awoken_) c.OnDestroy();
     }
-    for (const auto& child : object.children_) DeliverDestroyCallbacks(*child);
+    for (auto& ref : SnapshotChildren(object))
+        if (!ref.Expired() && ref.raw()->parent_ == &object) DeliverDestroyCallbacks(*ref.raw(), told);
 }
 
 void World::DestroyNow(GameObject& object, bool withCallbacks) { DestroyNow(std::vector<GameObject*>{&object}, withCallbacks); }
@@ -291,9 +296,21 @@ void World::DestroyNow(const std::vector<GameObject*>& objects, bool withCallbac
             if (auto* c = dynamic_cast<Component*>(&o)) gone.insert(c);
         });
     }
-    if (withCallbacks)
+    // Callbacks may add objects or components to the doomed subtrees: those
+    // go too, told like the rest, until a pass adds nothing.
+    std::unordered_set<const Component*> told;
+    for (size_t before = 0; withCallbacks;) {
         for (auto& ref : doomed)
-            if (!ref.Expired()) DeliverDestroyCallbacks(*ref.raw());
+            if (!ref.Expired()) DeliverDestroyCallbacks(*ref.raw(), told);
+        for (auto& ref : doomed)
+            if (!ref.Expired())
+                MarkSubtreeDestroyed(*ref.raw(), [&](Object& o) {
+                    o.MarkDestroyRequested();
+                    if (auto* c = dynamic_cast<Component*>(&o)) gone.insert(c);
+                });
+        if (told.size() == before) break;
+        before = told.size();
+    }
     for (auto& ref : doomed)
         if (!ref.Expired())
             for (auto& s : systems_) s->ObjectDestroyed(*this, *ref.raw());
@@ -346,21 +363,26 @@ void World::ProcessDestroys() {
     std::erase_if(pendingDestroys_, [](const PendingDestroy& p) { return p.dueAt < 0 || (!p.object && !p.component); });
     while (destroysPending_) {
         destroysPending_ = false;
-        std::vector<GameObject*> objects;
-        std::vector<Component*> components;
+        std::vector<Ref<GameObject>> objects;
+        std::vector<Ref<Component>> components;
         std::function<void(GameObject&)> collect = [&](GameObject& o) {
             if (o.DestroyRequested()) {
-                objects.push_back(&o);
+                objects.emplace_back(&o);
                 return;
             }
             for (const auto& c : o.components_)
-                if (c->DestroyRequested()) components.push_back(c.get());
+                if (c->DestroyRequested()) components.emplace_back(c.get());
             for (const auto& child : o.children_) collect(*child);
         };
         for (const auto& root : roots_) collect(*root);
-        // OnDestroy may destroy more; the loop picks those up.
-        for (Component* c : components) DestroyComponentNow(*c, true);
-        DestroyNow(objects, true);
+        // OnDestroy may destroy more (the loop picks those up) or free what
+        // was collected (DestroyImmediate of an ancestor): skip what is gone.
+        for (auto& c : components)
+            if (!c.Expired()) DestroyComponentNow(*c.raw(), true);
+        std::vector<GameObject*> remaining;
+        for (auto& o : objects)
+            if (!o.Expired()) remaining.push_back(o.raw());
+        DestroyNow(remaining, true);
     }
 }
 
@@ -466,9 +488,16 @@ bool World::LoadSceneNow(const std::string& name) {
         Log::Error(error);
         std::vector<std::unique_ptr<GameObject>> failed = std::move(stagedRoots_);
         stagedRoots_.clear();
+        std::unordered_set<const Component*> staged;
         for (auto& root : failed)
-            MarkSubtreeDestroyed(*root, [](Object& o) { o.MarkDestroyRequested(); });
-        std::erase_if(live_, [](Component* c) { return c && c->DestroyRequested(); });
+            MarkSubtreeDestroyed(*root, [&](Object& o) {
+                o.MarkDestroyRequested();
+                if (auto* c = dynamic_cast<Component*>(&o)) staged.insert(c);
+            });
+        // Null, not erase: a frame may be walking the live list by index.
+        for (auto& c : live_)
+            if (c && staged.contains(c)) c = nullptr;
+        liveNeedsCompaction_ = true;
         return false;
     }
     UnloadScene();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/GameObjectFwd.h"
@@ -163,7 +164,7 @@ private:
     void DestroyNow(GameObject& object, bool withCallbacks);
     void DestroyNow(const std::vector<GameObject*>& objects, bool withCallbacks);
     void DestroyComponentNow(Component& component, bool withCallbacks);
-    void DeliverDestroyCallbacks(GameObject& object);
+    void DeliverDestroyCallbacks(GameObject& object, std::unordered_set<const Component*>& told);
     void ApplySceneRequest();
     void UnloadScene();
     void Broadcast(const std::function<void(Component&)>& fn);

@@ -34,6 +34,7 @@ public:
         : world_(world), file_(std::move(file)), loadPrefab_(std::move(prefab)) {}
 
     std::vector<GameObject*> roots;
+    GameObject* firstCreated = nullptr;  // the top of what a failed build leaves behind
 
     GameObject* Build(const Json& j, GameObject* parent, int depth, bool prefabRoot = false) {
         if (!j.is_object()) Fail(parent, "expected an object description, got " + JsonTypeName(j));
@@ -60,6 +61,7 @@ public:
         if (!j.contains("name") || !j["name"].is_string())
             Fail(parent, "every object needs a \"name\" (a string)");
         object = world_.CreateObject(j["name"].get<std::string>(), parent, j.contains("rect"));
+        if (!firstCreated) firstCreated = object;
         if (!parent) roots.push_back(object);
         if (prefabRoot) scope_ = object;  // paths inside a prefab start at its root
         Apply(object, j, depth);
@@ -110,7 +112,7 @@ private:
     GameObject* Resolve(const std::string& path, GameObject* from, GameObject* scope) const {
         if (path == "." ) return from;
         if (path.starts_with("./")) return from ? from->Find(path.substr(2)) : nullptr;
-        if (path.starts_with("../")) return from ? from->Find(path) : nullptr;
+        if (path == ".." || path.starts_with("../")) return from ? from->Find(path) : nullptr;
         if (scope) return path.empty() ? scope : scope->Find(path);
         const size_t slash = path.find('/');
         const std::string first = path.substr(0, slash);
@@ -413,6 +415,7 @@ std::string SceneLoader::BuildPrefab(std::string_view name, GameObject* parent, 
         root = builder.Build(prefab->root, parent, 1, true);
         builder.ResolveAll();
     } catch (const SceneError& e) {
+        root = builder.firstCreated;  // the caller removes the half-built instance
         return e.what();
     }
     return {};

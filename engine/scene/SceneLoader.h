@@ -22,6 +22,7 @@ public:
     // Build with the world's callbacks suspended; an empty return means
     // success, otherwise one message naming file, object path and field.
     std::string BuildScene(const std::string& name, SceneSettings& settings);
+    // On failure `root` is what was built before the error (for the caller to remove), or null.
     std::string BuildPrefab(std::string_view name, GameObject* parent, GameObject*& root);
     // Builds objects from an in-memory scene document (tests, tools).
     std::string BuildFromText(const std::string& text, const std::string& fileLabel, SceneSettings& settings);

@@ -158,10 +158,10 @@ private:
 };
 
 // A probe subtype: its fields come after the base's.
-class Special final : public Probe {
+class Deluxe final : public Probe {
 public:
     int extra = 0;
-    static void Reflect(TypeBuilder<Special>& t) { t.Name("Special").Base<Probe>().Field("extra", &Special::extra); }
+    static void Reflect(TypeBuilder<Deluxe>& t) { t.Name("Deluxe").Base<Probe>().Field("extra", &Deluxe::extra); }
 };
 
 // A silent component for look-ups.
@@ -204,7 +204,7 @@ public:  // helpers are public so that table rows (lambdas) can use them
         prefs_ = std::make_unique<PrefStore>(dir_ / "prefs.txt", &clock_);
         data_ = std::make_unique<DataFolder>(dir_ / "data");
         types_.Register<Probe>();
-        types_.Register<Special>();
+        types_.Register<Deluxe>();
         types_.Register<Tracker>();
         Services services;
         services.prefs = prefs_.get();
