@@ -11,6 +11,7 @@
 #include "engine/app/HeadlessPlatform.h"
 #include "engine/app/Recorder.h"
 #include "engine/app/Systems.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/driver/Driver.h"
 #include "engine/input/Input.h"
@@ -170,6 +171,7 @@ bool Application::Setup(std::string& error) {
     random_ = std::make_unique<Random>(seed);
     RegisterEngineTypes(types_);
     module_.RegisterTypes(types_);
+    audio_ = OpenAudioDevice({.silent = options_.mute || options_.headless, .assetDirs = {options_.builtAssetDir}});
     if (!options_.record.empty()) recorder_ = std::make_unique<Recorder>(options_.record);
     return true;
 }
@@ -186,6 +188,7 @@ void Application::StartRun() {
     world_ = std::make_unique<World>(types_, services);
     if (!config_.layers.empty()) world_->SetLayerNames(config_.layers);
     AddEngineSystems(*world_);
+    world_->AddSystem(MakeAudioSystem(*world_, *audio_));
     module_.WorldCreated(*world_);
     runEnded_ = false;
     const std::string first = options_.startScene.empty() ? config_.firstScene : options_.startScene;
@@ -211,6 +214,7 @@ void Application::EndRun(RunEnd how) {
 
 void Application::Pause(bool paused) {
     world_->SendApplicationPause(paused);
+    audio_->SetPaused(paused);
     if (paused) prefs_->Save();
     else clock_->SyncToSystem();
 }
@@ -253,6 +257,7 @@ int Application::RunHeadless() {
         return 2;
     }
     Driver driver(*this);
+    RegisterAudioDriverCommands(driver);
     module_.RegisterDriverCommands(driver);
     if (!driver.Validate(script, error)) {
         std::cerr << error << "\n";

@@ -21,6 +21,7 @@ class Clock;
 class Random;
 class DataFolder;
 class Recorder;
+class AudioDevice;
 
 struct AppOptions {
     bool headless = false;
@@ -35,6 +36,7 @@ struct AppOptions {
     bool verbose = false;               // driver prints each step
     std::string record;                 // write the session's input as a driver script
     std::filesystem::path assetDir;
+    std::filesystem::path builtAssetDir;  // made at build time (sounds); searched after assetDir
     std::string version = "0.0.0";
 };
 
@@ -100,6 +102,7 @@ private:
     std::unique_ptr<Random> random_;
     std::unique_ptr<DataFolder> data_;
     std::unique_ptr<Platform> platform_;
+    std::unique_ptr<AudioDevice> audio_;  // one per process; declared first so it outlives the world
     std::unique_ptr<World> world_;
     std::unique_ptr<Recorder> recorder_;
     bool quitRequested_ = false;

@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Recorder.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
@@ -227,6 +228,7 @@ int Application::RunWindowed() {
     }
     EndRun(RunEnd::Graceful);
     if (recorder_) recorder_->Write();
+    audio_.reset();  // closes the sound device while SDL is still up
     platform_.reset();
     SDL_Quit();
     return 0;

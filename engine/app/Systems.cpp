@@ -2,15 +2,23 @@
 #include "engine/app/Systems.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Register<Component>();
     RegisterAnimationTypes(types);
+    RegisterAudioTypes(types);
+    RegisterUiTypes(types);
 }
 
-void AddEngineSystems(World& world) { world.AddSystem(MakeAnimationSystem()); }
+void AddEngineSystems(World& world) {
+    world.AddSystem(std::make_unique<EventSystem>(world));
+    world.AddSystem(MakeAnimationSystem());
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 
 struct EventCall {
     Ref<GameObject> target;
-    std::string targetPath;  // as written in the scene; names the target once it is gone
+    std::string targetPath;  // names the target in messages once it is gone
     std::string component;   // empty: the first component of the target that has the operation
     std::string operation;
     Arg arg;
@@ -51,7 +51,8 @@ bool RunEventCall(const EventCall& call, const Arg& value = {});
 
 // Scene data: [{"target": "Canvas/Menu", "component": "MenuManager", "op": "ShowPopUpMenu", "arg": 3}].
 // No "target" means the object holding the field; "target": null is a call with no target.
-// "arg" is a number, string, boolean or {"object": "path"}.
+// "arg" is a number, string, boolean or {"object": "path"}. Besides component
+// operations, "SetActive" (component omitted or "GameObject") switches the target on or off.
 template <>
 struct FieldTraits<EventList> {
     static std::string Kind() { return "event list"; }

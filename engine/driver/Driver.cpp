@@ -12,6 +12,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Log.h"
@@ -83,7 +84,7 @@ const std::map<std::string, std::pair<size_t, size_t>>& ExpectKinds() {
     return kinds;
 }
 
-std::string CheckExpect(const ScriptLine& line, size_t start) {
+std::string CheckBuiltinExpect(const ScriptLine& line, size_t start) {
     if (start >= line.words.size()) return "expect needs a kind (scene, active, text, pref, log, ...)";
     auto it = ExpectKinds().find(line.words[start]);
     if (it == ExpectKinds().end()) return "unknown expectation '" + line.words[start] + "'";
@@ -124,6 +125,22 @@ World& Driver::world() { return app_.world(); }
 
 void Driver::Register(const std::string& name, Checker checker, Handler handler) {
     commands_[name] = Command{std::move(checker), std::move(handler)};
+}
+
+void Driver::RegisterExpectation(const std::string& kind, size_t minArgs, size_t maxArgs, Expectation expectation) {
+    expectations_[kind] = ExtraExpectation{minArgs, maxArgs, std::move(expectation)};
+}
+
+std::string Driver::CheckExpect(const ScriptLine& line, size_t start) const {
+    if (start < line.words.size()) {
+        if (auto it = expectations_.find(line.words[start]); it != expectations_.end()) {
+            const size_t n = line.words.size() - start - 1;
+            if (n < it->second.minArgs || n > it->second.maxArgs)
+                return "expect " + it->first + " takes " + std::to_string(it->second.minArgs) + " argument(s)";
+            return {};
+        }
+    }
+    return CheckBuiltinExpect(line, start);
 }
 
 bool Driver::Validate(const Script& script, std::string& error) const {
@@ -184,7 +201,7 @@ Vec2 Driver::ScreenCentre(const GameObject& object) const {
         const Rect rect = r->WorldRect();
         world = Vec3(rect.center(), 0);
     }
-    return Vec2(world) + app_.world().sceneSettings().referenceResolution * 0.5f;
+    return WorldToScreen(app_.world(), Vec2(world));
 }
 
 std::optional<Vec2> Driver::Target(const std::vector<std::string>& words, size_t& index, std::string& error) {
@@ -230,6 +247,8 @@ std::string Driver::Dump(const GameObject* root) const {
 
 CommandResult Driver::Expect(const std::vector<std::string>& words, size_t start) {
     const std::string& kind = words[start];
+    if (auto it = expectations_.find(kind); it != expectations_.end())
+        return it->second.run(*this, std::vector<std::string>(words.begin() + static_cast<std::ptrdiff_t>(start) + 1, words.end()));
     const std::string& a = words[start + 1];
     World& w = world();
     if (kind == "scene") {
@@ -466,11 +485,11 @@ void Driver::RegisterBuiltins() {
             return CommandResult::Ok();
         });
 
-    Register("expect", [](const ScriptLine& l) { return CheckExpect(l, 1); },
+    Register("expect", [this](const ScriptLine& l) { return CheckExpect(l, 1); },
              [](Driver& d, const ScriptLine& l) { return d.Expect(l.words, 1); });
     Register(
         "until",
-        [](const ScriptLine& l) -> std::string {
+        [this](const ScriptLine& l) -> std::string {
             if (l.words.size() < 3 || !IsNumber(l.words[1])) return "until SECONDS expect ...";
             const size_t start = l.words[2] == "expect" ? 3 : 2;
             return CheckExpect(l, start);

@@ -32,9 +32,14 @@ public:
     using Checker = std::function<std::string(const ScriptLine&)>;
 
     explicit Driver(Application& app);
+    Driver(const Driver&) = delete;  // its validators refer to it
+    Driver& operator=(const Driver&) = delete;
 
     // `name` is the first word; `checker` validates the words before anything runs.
     void Register(const std::string& name, Checker checker, Handler handler);
+    // A further kind for `expect KIND ...` and `until`: `args` are the words after the kind.
+    using Expectation = std::function<CommandResult(Driver&, const std::vector<std::string>& args)>;
+    void RegisterExpectation(const std::string& kind, size_t minArgs, size_t maxArgs, Expectation expectation);
 
     bool Validate(const Script& script, std::string& error) const;
     int Run(const Script& script);  // 0 all passed, 1 an expectation failed
@@ -54,6 +59,7 @@ public:
 private:
     void RegisterBuiltins();
     CommandResult Expect(const std::vector<std::string>& words, size_t start);
+    std::string CheckExpect(const ScriptLine& line, size_t start) const;
 
     struct Command {
         Checker check;
@@ -61,6 +67,11 @@ private:
     };
     Application& app_;
     std::map<std::string, Command> commands_;
+    struct ExtraExpectation {
+        size_t minArgs, maxArgs;
+        Expectation run;
+    };
+    std::map<std::string, ExtraExpectation> expectations_;
     Vec2 lastPointer_{0, 0};
     bool pressed_ = false;
 };

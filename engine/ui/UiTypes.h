@@ -1,0 +1,10 @@
+// Registers every UI component type with a type registry.
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+void RegisterUiTypes(TypeRegistry& types);
+
+}  // namespace engine
