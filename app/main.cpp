@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
         return *exit;
     }
     if (options.assetDir.empty()) options.assetDir = FindAssets(argv[0]);
+    if (options.builtAssetDir.empty()) options.builtAssetDir = PW_BUILD_ASSET_DIR;
     game::PinewanderModule module;
     engine::Application app(module, options);
     return app.Run();
