@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/platform/Files.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace engine {
@@ -292,11 +293,9 @@ AnimTransition ParseTransition(const Json& j, const AnimatorController& c, const
 }
 
 bool ReadWholeFile(const std::filesystem::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
+    auto text = ReadTextFile(path);
+    if (!text) return false;
+    out = std::move(*text);
     return true;
 }
 

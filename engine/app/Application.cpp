@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/Random.h"
@@ -130,15 +131,10 @@ std::optional<int> ParseOptions(const std::vector<std::string>& args, AppOptions
 }
 
 bool LoadGameConfig(const std::filesystem::path& file, GameConfig& out, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + file.string();
-        return false;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
+    const auto text = ReadTextFile(file, &error);
+    if (!text) return false;
     Json j;
-    if (!ParseJsonText(ss.str(), file.string(), j, error)) return false;
+    if (!ParseJsonText(*text, file.string(), j, error)) return false;
     try {
         out.title = j.value("title", out.title);
         out.firstScene = j.at("firstScene").get<std::string>();

@@ -1,8 +1,9 @@
 // Tokenising driver scripts.
 #include "engine/driver/Script.h"
 
-#include <fstream>
 #include <sstream>
+
+#include "engine/platform/Files.h"
 
 namespace engine {
 
@@ -60,14 +61,12 @@ bool ParseScript(const std::string& text, const std::string& file, Script& out, 
 }
 
 bool LoadScript(const std::string& file, Script& out, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const auto text = ReadTextFile(file);
+    if (!text) {
         error = "pinewander: cannot read script " + file;
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ParseScript(ss.str(), file, out, error);
+    return ParseScript(*text, file, out, error);
 }
 
 }  // namespace engine

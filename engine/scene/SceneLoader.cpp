@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -286,11 +287,9 @@ private:
 namespace {
 
 bool ReadWholeFile(const std::filesystem::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
+    auto text = ReadTextFile(path);
+    if (!text) return false;
+    out = std::move(*text);
     return true;
 }
 
