@@ -3,17 +3,28 @@
 #include <filesystem>
 #include <iostream>
 
+#include <SDL.h>
+
 #include "engine/app/Application.h"
 #include "game/GameModule.h"
 
 namespace {
 
-std::filesystem::path FindAssets(const char* argv0) {
-    if (const char* env = std::getenv("PINEWANDER_ASSETS")) return env;
+// An installed copy keeps its assets (sources and built files in one folder)
+// beside the binary or in <prefix>/share/pinewander/assets; empty for a build tree.
+std::filesystem::path FindInstalledAssets(const char* argv0) {
+    std::filesystem::path exeDir;
+    if (char* base = SDL_GetBasePath()) {
+        exeDir = base;
+        SDL_free(base);
+    } else {
+        std::error_code ec;
+        exeDir = std::filesystem::canonical(argv0, ec).parent_path();
+    }
     std::error_code ec;
-    const auto exe = std::filesystem::canonical(argv0, ec);
-    if (!ec && std::filesystem::is_regular_file(exe.parent_path() / "assets" / "game.json")) return exe.parent_path() / "assets";
-    return PW_ASSET_DIR;
+    for (const auto& dir : {exeDir / "assets", exeDir / ".." / "share" / "pinewander" / "assets"})
+        if (std::filesystem::is_regular_file(dir / "game.json", ec)) return dir.lexically_normal();
+    return {};
 }
 
 }  // namespace
@@ -27,8 +38,12 @@ int main(int argc, char** argv) {
         (*exit == 0 ? std::cout : std::cerr) << message;
         return *exit;
     }
-    if (options.assetDir.empty()) options.assetDir = FindAssets(argv[0]);
-    if (options.builtAssetDir.empty()) options.builtAssetDir = PW_BUILD_ASSET_DIR;
+    const std::filesystem::path installed = FindInstalledAssets(argv[0]);
+    if (options.assetDir.empty()) {
+        const char* env = std::getenv("PINEWANDER_ASSETS");
+        options.assetDir = env ? std::filesystem::path(env) : !installed.empty() ? installed : std::filesystem::path(PW_ASSET_DIR);
+    }
+    if (options.builtAssetDir.empty()) options.builtAssetDir = !installed.empty() ? installed : std::filesystem::path(PW_BUILD_ASSET_DIR);
     game::PinewanderModule module;
     engine::Application app(module, options);
     return app.Run();

@@ -1,10 +1,26 @@
 // Registers the game's components with the engine.
 #include "game/GameModule.h"
 
+#include "engine/core/Reflection.h"
+#include "game/map/MapModule.h"
+#include "game/painting/Daubwork.h"
+#include "game/painting/PaintUndoManager.h"
+#include "game/shell/ShellModule.h"
+
 namespace game {
 
-void PinewanderModule::RegisterTypes(engine::TypeRegistry&) {}
+void PinewanderModule::RegisterTypes(engine::TypeRegistry& types) {
+    types.Register<daubwork::Daubwork>();
+    types.Register<daubwork::PaintUndoManager>();
+    RegisterShellTypes(types);
+    RegisterMapTypes(types);
+}
 
-void PinewanderModule::ResetRunState() {}
+void PinewanderModule::ResetRunState() {
+    ResetShellRunState();
+    ResetMapRunState();
+}
+
+void PinewanderModule::RegisterDriverCommands(engine::Driver& driver) { RegisterMapDriverCommands(driver); }
 
 }  // namespace game

@@ -10,6 +10,7 @@ class PinewanderModule final : public engine::Module {
 public:
     void RegisterTypes(engine::TypeRegistry& types) override;
     void ResetRunState() override;
+    void RegisterDriverCommands(engine::Driver& driver) override;
 };
 
 }  // namespace game

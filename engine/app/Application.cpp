@@ -21,6 +21,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/Random.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace engine {
@@ -181,6 +182,7 @@ void Application::StartRun() {
     services.data = data_.get();
     services.platform = platform_.get();
     services.assetRoot = options_.assetDir;
+    services.builtAssetRoot = options_.builtAssetDir;
     world_ = std::make_unique<World>(types_, services);
     if (!config_.layers.empty()) world_->SetLayerNames(config_.layers);
     AddEngineSystems(*world_);
@@ -223,6 +225,15 @@ void Application::Pointer(int kind, int pointerId, float x, float y) {
 void Application::Key(const std::string& name, bool down) {
     if (recorder_) recorder_->Key(name, down);
     world_->input().QueueKey(name, down);
+}
+
+bool Application::Screenshot(const std::filesystem::path& file, int width, int height, std::string& error) {
+    auto* capture = dynamic_cast<FrameCapture*>(platform_.get());
+    if (!capture || !world_) {
+        error = "nothing to picture: no window and no run";
+        return false;
+    }
+    return capture->CaptureFrame(*world_, file, width, height, error);
 }
 
 void Application::Step() {

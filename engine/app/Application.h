@@ -84,6 +84,9 @@ public:
     void Pause(bool paused);     // application pause/resume as on a phone
     void EndRun(RunEnd how);
     void StartRun();             // a fresh world on the stored preferences
+    // The current frame as a PNG (headless: drawn off screen; 0 x 0: the
+    // --window size, else the scene's reference resolution). False with a message.
+    bool Screenshot(const std::filesystem::path& file, int width, int height, std::string& error);
     bool QuitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
     std::int64_t TicksRun() const { return ticks_; }

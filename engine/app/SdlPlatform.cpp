@@ -1,7 +1,9 @@
 // The windowed run: an SDL window letterboxing the scene's reference
-// resolution, mouse, touch and keys fed into the game as raw input, and a
-// fixed-tick loop that catches up by a capped number of ticks.
+// resolution, mouse, touch and keys fed into the game as raw input, a
+// fixed-tick loop that catches up by a capped number of ticks, and a drawn
+// frame after each batch of ticks.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <iostream>
 
@@ -12,6 +14,10 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/render/AssetFiles.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Viewport.h"
 
 namespace engine {
 
@@ -25,10 +31,11 @@ std::filesystem::path DefaultDataFolder() {
     return std::filesystem::path(home ? home : ".") / ".local/share/pinewander";
 }
 
-class SdlPlatform final : public Platform {
+class SdlPlatform final : public Platform, public FrameCapture {
 public:
     explicit SdlPlatform(Application& app) : app_(app) {}
     ~SdlPlatform() override {
+        draw_.reset();  // its textures belong to the SDL renderer
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
     }
@@ -57,6 +64,12 @@ public:
             error = std::string("cannot draw in the window: ") + SDL_GetError();
             return false;
         }
+        draw_ = std::make_unique<Renderer>(renderer_);
+        const std::filesystem::path icon = FindAssetFile({o.builtAssetDir, o.assetDir}, "desktop/pinewander.png");
+        if (SDL_Surface* picture = icon.empty() ? nullptr : IMG_Load(icon.string().c_str())) {
+            SDL_SetWindowIcon(window_, picture);
+            SDL_FreeSurface(picture);
+        }
         return true;
     }
 
@@ -75,25 +88,17 @@ public:
         if ((w > h) != wantWide && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) SDL_SetWindowSize(window_, h, w);
     }
 
-    // Window pixels to the scene's reference resolution (origin bottom-left).
+    // Window points (as mouse events give them) to the scene's reference
+    // resolution (origin bottom-left), through the letterbox the frame is drawn in.
     Vec2 ToScene(float wx, float wy) const {
-        const SDL_Rect v = Viewport();
-        const Vec2 res = app_.world().sceneSettings().referenceResolution;
-        return {(wx - v.x) / v.w * res.x, res.y - (wy - v.y) / v.h * res.y};
-    }
-
-    SDL_Rect Viewport() const {
-        int w = 0, h = 0;
+        int w = 0, h = 0, ww = 0, wh = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
-        int ww = 0, wh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
-        const float dpi = ww > 0 ? static_cast<float>(w) / ww : 1.0f;
+        const float dpiX = ww > 0 ? static_cast<float>(w) / ww : 1.0f, dpiY = wh > 0 ? static_cast<float>(h) / wh : 1.0f;
         const Vec2 res = app_.world().sceneSettings().referenceResolution;
-        const float scale = std::min(w / res.x, h / res.y);
-        const int vw = static_cast<int>(res.x * scale), vh = static_cast<int>(res.y * scale);
-        // In window (not pixel) coordinates, as mouse events are.
-        return {static_cast<int>((w - vw) / 2 / dpi), static_cast<int>((h - vh) / 2 / dpi), static_cast<int>(vw / dpi),
-                static_cast<int>(vh / dpi)};
+        const PixelRect v = Letterbox(w, h, res);
+        if (v.empty()) return res * 0.5f;
+        return {(wx * dpiX - v.x) / v.w * res.x, res.y - (wy * dpiY - v.y) / v.h * res.y};
     }
 
     bool PumpEvents() {
@@ -146,17 +151,20 @@ public:
     }
 
     void Draw() {
-        SDL_SetRenderDrawColor(renderer_, 20, 24, 28, 255);
-        SDL_RenderClear(renderer_);
-        SDL_Rect v = Viewport();
-        int w = 0, ww = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        SDL_GetWindowSize(window_, &ww, &h);
-        const float dpi = ww > 0 ? static_cast<float>(w) / ww : 1.0f;
-        v = {static_cast<int>(v.x * dpi), static_cast<int>(v.y * dpi), static_cast<int>(v.w * dpi), static_cast<int>(v.h * dpi)};
-        SDL_SetRenderDrawColor(renderer_, 142, 202, 230, 255);
-        SDL_RenderFillRect(renderer_, &v);
+        // A scene laid out for the other orientation turns the window.
+        const Orientation wanted = app_.world().sceneSettings().orientation;
+        if (wanted != sceneOrientation_) {
+            sceneOrientation_ = wanted;
+            SetOrientation(wanted);
+        }
+        DrawWorld(app_.world(), *draw_);
         SDL_RenderPresent(renderer_);
+    }
+
+    // The window's own size: what is on screen, drawn afresh and read back before it is shown.
+    bool CaptureFrame(World& world, const std::filesystem::path& file, int, int, std::string& error) override {
+        DrawWorld(world, *draw_);
+        return draw_->SavePng(file, error);
     }
 
 private:
@@ -187,7 +195,9 @@ private:
     Application& app_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Renderer> draw_;
     Orientation orientation_ = Orientation::Portrait;
+    Orientation sceneOrientation_ = Orientation::Portrait;
     std::vector<SDL_FingerID> fingers_;
 };
 

@@ -32,6 +32,7 @@ struct Services {
     DataFolder* data = nullptr;
     Platform* platform = nullptr;
     std::filesystem::path assetRoot;  // holds scenes/, prefabs/, art/
+    std::filesystem::path builtAssetRoot{};  // made at build time (art PNGs, sounds, fonts); searched first
 };
 
 }  // namespace engine

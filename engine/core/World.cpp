@@ -94,8 +94,10 @@ void World::OnComponentAdded(Component& component) {
     live_.push_back(&component);
     GameObject& owner = component.gameObject();
     if (CallbacksSuspended() || !owner.activeInHierarchy_) return;
+    const Ref<Component> self(&component);
     component.awoken_ = true;
     component.Awake();
+    if (self.Expired()) return;  // Awake removed its own object at once
     if (component.IsAlive() && component.enabled_ && owner.activeInHierarchy_ && !component.enabledCalled_) {
         component.enabledCalled_ = true;
         component.OnEnable();
@@ -134,7 +136,11 @@ void World::RefreshActive(GameObject& object, bool parentActive) {
     const bool now = object.activeSelf_ && parentActive;
     if (now == object.activeInHierarchy_) return;  // children depend only on this flag
     object.activeInHierarchy_ = now;
+    // A callback may remove this very object (a duplicate controller destroying
+    // itself at once in Awake): check before touching it again.
+    const Ref<GameObject> self(&object);
     for (auto& ref : SnapshotComponents(object)) {
+        if (self.Expired()) return;
         Component* c = ref.get();
         if (!c) continue;
         if (now) {
@@ -143,6 +149,7 @@ void World::RefreshActive(GameObject& object, bool parentActive) {
                 c->awoken_ = true;
                 c->Awake();
             }
+            if (ref.Expired()) continue;
             if (c->IsAlive() && c->enabled_ && object.activeInHierarchy_ && !c->enabledCalled_) {
                 c->enabledCalled_ = true;
                 c->OnEnable();
@@ -156,9 +163,12 @@ void World::RefreshActive(GameObject& object, bool parentActive) {
             }
         }
     }
-    for (auto& ref : SnapshotChildren(object))
+    if (self.Expired()) return;
+    for (auto& ref : SnapshotChildren(object)) {
+        if (self.Expired()) return;
         if (GameObject* child = ref.get(); child && child->parent_ == &object)
             RefreshActive(*child, object.activeInHierarchy_);
+    }
 }
 
 GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
@@ -201,8 +211,15 @@ GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
             for (const FieldInfo* f : src->type().AllFields()) f->copy(*src, *dst, map);
     }
     root->transform_->MarkDirty();
-    if (!CallbacksSuspended()) Activate(*root);  // else the caller places it first, then activates
-    return root;
+    if (CallbacksSuspended()) return root;  // the caller places it first, then activates
+    return ActivateNew(root);
+}
+
+// Creation callbacks may remove the new object at once; then there is nothing to return.
+GameObject* World::ActivateNew(GameObject* root) {
+    const Ref<GameObject> alive(root);
+    Activate(*root);
+    return alive.Expired() ? nullptr : root;
 }
 
 GameObject* World::Instantiate(const GameObject& original, const Vec3& position, float eulerZ, GameObject* parent) {
@@ -214,7 +231,7 @@ GameObject* World::Instantiate(const GameObject& original, const Vec3& position,
     }
     copy->transform().SetPosition(position);
     copy->transform().SetEulerZ(eulerZ);
-    Activate(*copy);
+    copy = ActivateNew(copy);
     return copy;
 }
 
@@ -503,16 +520,16 @@ bool World::LoadSceneNow(const std::string& name) {
     UnloadScene();
     sceneName_ = name;
     sceneSettings_ = settings;
-    std::vector<GameObject*> added;
+    std::vector<Ref<GameObject>> added;
     for (auto& root : stagedRoots_) {
-        added.push_back(root.get());
+        root->transform_->MarkDirty();
+        added.emplace_back(root.get());
         roots_.push_back(std::move(root));
     }
     stagedRoots_.clear();
-    for (GameObject* root : added) root->transform_->MarkDirty();
     for (auto& s : systems_) s->SceneChanged(*this);
-    for (GameObject* root : added)
-        if (root->IsAlive()) Activate(*root);
+    for (auto& root : added)
+        if (GameObject* r = root.get()) Activate(*r);
     Log::Info("Scene loaded: " + name);
     if (onSceneLoaded) onSceneLoaded(*this, name);
     return true;
@@ -531,8 +548,7 @@ GameObject* World::InstantiatePrefab(std::string_view prefabName, GameObject* pa
         return nullptr;
     }
     root->transform_->MarkDirty();
-    Activate(*root);
-    return root;
+    return ActivateNew(root);
 }
 
 void World::ApplySceneRequest() {

@@ -146,6 +146,7 @@ public:
     bool CallbacksSuspended() const { return suspendCallbacks_ > 0; }
     // Activation pass for a subtree that was built with callbacks suspended.
     void Activate(GameObject& root);
+    GameObject* ActivateNew(GameObject* root);
 
     struct SuspendCallbacks {
         explicit SuspendCallbacks(World& w) : world(w) { ++world.suspendCallbacks_; }

@@ -590,9 +590,33 @@ void Driver::RegisterBuiltins() {
         std::cout << d.Dump(root) << std::flush;
         return CommandResult::Ok();
     });
-    Register("screenshot", count(1, 1), [](Driver&, const ScriptLine&) {
-        return CommandResult::Fail("expected a screenshot, got none: this build has no renderer yet");
-    });
+    // screenshot FILE.png [WIDTHxHEIGHT]: the path is taken as written, from the working folder.
+    auto outputSize = [](const std::string& word, int& w, int& h) {
+        const size_t x = word.find('x');
+        long long a = 0, b = 0;
+        if (x == std::string::npos || !ToInt(word.substr(0, x), a) || !ToInt(word.substr(x + 1), b) || a < 1 || b < 1 ||
+            a > 8192 || b > 8192)
+            return false;
+        w = static_cast<int>(a);
+        h = static_cast<int>(b);
+        return true;
+    };
+    Register(
+        "screenshot",
+        [outputSize](const ScriptLine& l) -> std::string {
+            if (auto e = CheckArgCount(l, 1, 2); !e.empty()) return e;
+            int w = 0, h = 0;
+            if (l.words.size() > 2 && !outputSize(l.words[2], w, h)) return "screenshot FILE.png [WIDTHxHEIGHT]";
+            return {};
+        },
+        [outputSize](Driver& d, const ScriptLine& l) {
+            int w = 0, h = 0;
+            if (l.words.size() > 2) outputSize(l.words[2], w, h);
+            std::string error;
+            if (!d.app().Screenshot(l.words[1], w, h, error))
+                return CommandResult::Fail("expected a screenshot in " + Quoted(l.words[1]) + ", got an error: " + error);
+            return CommandResult::Ok();
+        });
 }
 
 }  // namespace engine

@@ -379,5 +379,26 @@ TEST_F(CoreLifecycle, ApplicationMessagesReachActiveEnabledComponents) {
     Pauser::count = nullptr;
 }
 
+// A second copy of a run-wide controller removes itself at once in Awake: the
+// scene load, instantiation and the rest of the activation must carry on.
+TEST_F(CoreLifecycle, ObjectThatDestroysItselfAtOnceInAwake) {
+    ProbeHook() = [this](Probe& p, std::string_view ev) {
+        if (ev == "Awake" && p.Who() == "Twin") world().DestroyImmediate(&p.gameObject());
+    };
+    Load("Twins", R"({"objects": [
+        {"name": "Twin", "components": [{"type": "Probe"}, {"type": "Probe", "label": "Second"}],
+         "children": [{"name": "Inner", "components": [{"type": "Probe"}]}]},
+        {"name": "After", "components": [{"type": "Probe"}]}]})");
+    EXPECT_EQ(Obj("Twin"), nullptr);
+    ASSERT_NE(ProbeAt("After"), nullptr);
+    GameObject* templ = world().CreateObject("Template");
+    templ->AddComponent<Probe>()->label = "Twin";  // awake already, as "Template"
+
+    EXPECT_EQ(world().Instantiate(*templ), nullptr);
+    ProbeHook() = nullptr;
+    Tick();
+    EXPECT_EQ(ProbeAt("After")->updates, 1);
+}
+
 }  // namespace
 }  // namespace engine::test

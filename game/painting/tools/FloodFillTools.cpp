@@ -126,6 +126,11 @@ std::uint8_t* FreshMarks(Daubwork& e) {
     return marks.data();
 }
 
+// The rows a fill painted go to the next texture upload.
+void MarkPainted(Daubwork& e, const Box& box) {
+    if (box.x1 >= box.x0) e.MarkRowsDirty(box.y0, box.y1);
+}
+
 void RememberMarks(Daubwork& e, const Box& box) {
     RegionScratch& s = e.regionScratch;
     s.boxX0 = box.x0, s.boxY0 = box.y0, s.boxX1 = box.x1, s.boxY1 = box.y1;
@@ -334,7 +339,9 @@ template <class Test, bool kPaint>
 void MarkRegion(Daubwork& e, int x, int y, const std::vector<std::uint8_t>& source, const Test& test) {
     std::uint8_t* marks = FreshMarks(e);
     const Marked<Test, kPaint> pol{marks, source.data(), e.pixels.data(), Pack(e.paintColor), test};
-    RememberMarks(e, FillAround(pol, e, x, y));
+    const Box box = FillAround(pol, e, x, y);
+    RememberMarks(e, box);
+    if constexpr (kPaint) MarkPainted(e, box);
 }
 
 }  // namespace
@@ -347,7 +354,7 @@ void FloodFillTools::FloodFill(int x, int y, Daubwork& paintEngine) {
     // Also what ends the fill: painted pixels no longer match the seed.
     if (paintEngine.paintColor == seed) return;
     const Unmarked<ExactTest> pol{paintEngine.pixels.data(), Pack(paintEngine.paintColor), ExactTest{Pack(seed)}};
-    FillAround(pol, paintEngine, x, y);
+    MarkPainted(paintEngine, FillAround(pol, paintEngine, x, y));
 }
 
 void FloodFillTools::FloodFillWithTreshold(int x, int y, Daubwork& paintEngine) {
@@ -392,7 +399,7 @@ void FloodFillTools::FloodFillAutoMaskWithThreshold(int x, int y, Daubwork& pain
     // of its passing neighbours are painted around it.
     const Unmarked<AutoMaskTest> pol{paintEngine.pixels.data(), Pack(paintEngine.paintColor),
                                      AutoMaskTest{paintEngine.paintColor, paintEngine.paintThreshold}};
-    FillAround(pol, paintEngine, x, y);
+    MarkPainted(paintEngine, FillAround(pol, paintEngine, x, y));
 }
 
 void FloodFillTools::LockAreaFill(int x, int y, Daubwork& paintEngine) {

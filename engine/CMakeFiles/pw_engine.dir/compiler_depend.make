@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for pw_engine.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,106 @@
+// Incremental cutoff masks: a counting sort by mask value, then per change only
+// the band of values between the old and the new threshold.
+#include "engine/render/Cutout.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+SDL_Surface* LoadRgba(const std::filesystem::path& file, std::string& error) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) {
+        error = "cannot read " + file.string() + ": " + IMG_GetError();
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) error = "cannot convert " + file.string() + ": " + SDL_GetError();
+    return rgba;
+}
+
+}  // namespace
+
+Cutout::~Cutout() {
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+bool Cutout::Load(SDL_Renderer* renderer, const std::filesystem::path& picture, const std::filesystem::path& mask, std::string& error) {
+    SDL_Surface* main = LoadRgba(picture, error);
+    if (!main) return false;
+    SDL_Surface* maskSurface = LoadRgba(mask, error);
+    if (!maskSurface) {
+        SDL_FreeSurface(main);
+        return false;
+    }
+    width_ = main->w;
+    height_ = main->h;
+    const size_t count = static_cast<size_t>(width_) * height_;
+    pixels_.resize(count * 4);
+    for (int y = 0; y < height_; ++y)
+        std::copy_n(static_cast<const std::uint8_t*>(main->pixels) + static_cast<size_t>(y) * main->pitch, width_ * 4,
+                    pixels_.data() + static_cast<size_t>(y) * width_ * 4);
+    alpha_.resize(count);
+    for (size_t i = 0; i < count; ++i) alpha_[i] = pixels_[i * 4 + 3];
+
+    std::vector<std::uint8_t> value(count);
+    for (int y = 0; y < height_; ++y) {
+        const int my = std::min(maskSurface->h - 1, static_cast<int>(static_cast<long long>(y) * maskSurface->h / height_));
+        const auto* maskRow = static_cast<const std::uint8_t*>(maskSurface->pixels) + static_cast<size_t>(my) * maskSurface->pitch;
+        for (int x = 0; x < width_; ++x) {
+            const int mx = std::min(maskSurface->w - 1, static_cast<int>(static_cast<long long>(x) * maskSurface->w / width_));
+            value[static_cast<size_t>(y) * width_ + x] = maskRow[mx * 4];
+        }
+    }
+    SDL_FreeSurface(main);
+    SDL_FreeSurface(maskSurface);
+
+    bucketStart_.assign(257, 0);
+    for (std::uint8_t v : value) ++bucketStart_[v + 1];
+    for (int v = 1; v <= 256; ++v) bucketStart_[v] += bucketStart_[v - 1];
+    order_.resize(count);
+    std::vector<std::uint32_t> next(bucketStart_.begin(), bucketStart_.end() - 1);
+    for (size_t i = 0; i < count; ++i) order_[next[value[i]]++] = static_cast<std::uint32_t>(i);
+
+    texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    if (!texture_) {
+        error = std::string("cannot make a texture: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    SDL_UpdateTexture(texture_, nullptr, pixels_.data(), width_ * 4);
+    threshold_ = 0;
+    return true;
+}
+
+SDL_Texture* Cutout::Apply(float cutoff) {
+    if (!texture_) return nullptr;
+    // m / 255 < cutoff  <=>  m < ceil(cutoff * 255) for whole m; the small bias keeps k / 255 itself drawn.
+    const int threshold = std::clamp(static_cast<int>(std::ceil(cutoff * 255.0f - 1e-3f)), 0, 256);
+    if (threshold == threshold_) return texture_;
+    const bool hide = threshold > threshold_;
+    const std::uint32_t from = bucketStart_[static_cast<size_t>(std::min(threshold, threshold_))];
+    const std::uint32_t to = bucketStart_[static_cast<size_t>(std::max(threshold, threshold_))];
+    threshold_ = threshold;
+    if (from == to) return texture_;
+    std::uint32_t lowest = ~0u, highest = 0;
+    for (std::uint32_t k = from; k < to; ++k) {
+        const std::uint32_t i = order_[k];
+        pixels_[static_cast<size_t>(i) * 4 + 3] = hide ? 0 : alpha_[i];
+        lowest = std::min(lowest, i);
+        highest = std::max(highest, i);
+    }
+    const int top = static_cast<int>(lowest / static_cast<std::uint32_t>(width_));
+    const int bottom = static_cast<int>(highest / static_cast<std::uint32_t>(width_)) + 1;
+    const SDL_Rect rows{0, top, width_, bottom - top};
+    SDL_UpdateTexture(texture_, &rows, pixels_.data() + static_cast<size_t>(top) * width_ * 4, width_ * 4);
+    return texture_;
+}
+
+}  // namespace engine

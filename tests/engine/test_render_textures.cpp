@@ -1,0 +1,125 @@
+// Textures: the pixel-density rule and its per-file override, dynamic textures
+// that game code writes row by row, and asset look-up across the two folders.
+#include "test_render_world.h"
+
+namespace engine::test {
+namespace {
+
+class RenderTextures : public RenderTestWorld {
+protected:
+    // Raw image across 400 x 800 units at the origin showing `texture`.
+    RawImage* Screen(const std::string& texture) {
+        GameObject* o = Box("Screen", {0, 0}, {400, 800});
+        RawImage* raw = o->AddComponent<RawImage>();
+        raw->texture = texture;
+        return raw;
+    }
+    // A 4 x 8 picture, bottom row first, every pixel `c`.
+    static std::vector<std::uint8_t> Picture(Rgb c) {
+        std::vector<std::uint8_t> p;
+        for (int i = 0; i < 4 * 8; ++i)
+            p.insert(p.end(), {static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g), static_cast<std::uint8_t>(c.b), 255});
+        return p;
+    }
+    // The centre of row `row` (0 at the bottom) of the 8-row picture.
+    Rgb RowColour(int row) const { return At({0, -400 + 100 * row + 50.0f}); }
+};
+
+TEST_F(RenderTextures, PixelsPerUnitFollowTheFolderTheArtIsBuiltInto) {
+    struct Row {
+        const char* path;
+        float expectedUnits;  // of a 40-pixel square
+    } rows[] = {
+        {"art/ui/thing.png", 20},             // 2x art
+        {"art/painting/lines.png", 40},       // 1x line art
+        {"textures/plain.png", 40},           // anything else: 1x
+        {"art/ui/override.png", 10},          // the sprite table says 4 pixels a unit
+    };
+    std::filesystem::create_directories(dir_ / "assets/art");
+    WriteAsset("art/sprites.json", R"({"art/ui/override.png": {"pixelsPerUnit": 4}})");
+    std::string error;
+    auto r = Renderer::Offscreen(64, 64, error);
+    ASSERT_TRUE(r) << error;
+    r->SetAssetRoots({{}, dir_ / "assets"});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        WriteSolidPng(row.path, 40, 40, {1, 2, 3, 255});
+        const TextureId id = r->Texture(row.path);
+        EXPECT_GT(id, Renderer::kPlaceholder);
+        EXPECT_EQ(r->TextureSize(id), (Vec2{row.expectedUnits, row.expectedUnits}));
+    }
+}
+
+TEST_F(RenderTextures, TheBuiltFolderIsSearchedBeforeTheSourceFolder) {
+    const auto built = dir_ / "built";
+    WriteSolidPng("art/ui/both.png", 4, 4, {0, 255, 0, 255});
+    WriteSolidPng("art/ui/source_only.png", 4, 4, {0, 0, 255, 255});
+    std::filesystem::create_directories(built / "art/ui");
+    std::filesystem::copy_file(dir_ / "assets/art/ui/source_only.png", built / "art/ui/both.png");  // blue in built
+    AssetRoots roots{built, dir_ / "assets"};
+    EXPECT_EQ(FindAssetFile(roots, "art/ui/both.png"), built / "art/ui/both.png");
+    EXPECT_EQ(FindAssetFile(roots, "art/ui/source_only.png"), dir_ / "assets/art/ui/source_only.png");
+    EXPECT_TRUE(FindAssetFile(roots, "art/ui/none.png").empty());
+    EXPECT_TRUE(FindAssetFile(roots, "../assets/art/ui/both.png").empty());
+}
+
+TEST_F(RenderTextures, ADynamicTextureShowsOnlyTheRowsItWasGiven) {
+    DynamicTexture canvas(4, 8, "paint/canvas");
+    canvas.filter = DynamicTexture::Filter::Point;
+    std::vector<std::uint8_t> pixels = Picture(kRed);
+    canvas.UpdateAll(pixels);
+    Screen(canvas.name());
+    Frame();
+    for (int row = 0; row < 8; ++row) EXPECT_RGB_NEAR(RowColour(row), kRed) << "row " << row;
+
+    // Every byte changes, but only rows 2..4 are said to have changed.
+    pixels = Picture(kBlue);
+    canvas.UpdateRows(2, 3, pixels);
+    Frame();
+    for (int row = 0; row < 8; ++row) EXPECT_RGB_NEAR(RowColour(row), (row >= 2 && row <= 4) ? kBlue : kRed) << "row " << row;
+
+    // Later rows follow on the next frame; rows past the picture are ignored.
+    canvas.UpdateRows(6, 5, pixels);
+    Frame();
+    for (int row = 0; row < 8; ++row) EXPECT_RGB_NEAR(RowColour(row), (row == 5 || row < 2) ? kRed : kBlue) << "row " << row;
+}
+
+TEST_F(RenderTextures, ADynamicTextureKeepsItsPixelsUntilFirstDrawnAndIsForgottenWhenGone) {
+    auto canvas = std::make_unique<DynamicTexture>(4, 8);
+    EXPECT_EQ(DynamicTexture::Find(canvas->name()), canvas.get());
+    canvas->filter = DynamicTexture::Filter::Point;
+    std::vector<std::uint8_t> pixels = Picture(kGreen);
+    canvas->UpdateRows(0, 4, pixels);  // before any renderer saw it
+    canvas->UpdateRows(4, 4, pixels);
+    RawImage* raw = Screen(canvas->name());
+    Frame();
+    EXPECT_RGB_NEAR(RowColour(0), kGreen);
+    EXPECT_RGB_NEAR(RowColour(7), kGreen);
+
+    const std::string name = canvas->name();
+    canvas.reset();
+    EXPECT_EQ(DynamicTexture::Find(name), nullptr);
+    Frame();  // the name now means a file, which does not exist
+    EXPECT_EQ(LogLinesWith("Texture '" + name + "'"), 1u);
+    raw->texture.clear();
+}
+
+TEST_F(RenderTextures, ADynamicTextureRejectsABufferOfTheWrongSize) {
+    DynamicTexture canvas(4, 8);
+    std::vector<std::uint8_t> wrong(10);
+    canvas.UpdateRows(0, 8, wrong);
+    EXPECT_EQ(LogLinesWith("expected 128"), 1u);
+    EXPECT_EQ(canvas.version(), 0u);
+}
+
+TEST_F(RenderTextures, TwoDynamicTexturesCannotShareAName) {
+    DynamicTexture a(2, 2, "paint/same");
+    DynamicTexture b(2, 2, "paint/same");
+    EXPECT_EQ(a.name(), "paint/same");
+    EXPECT_NE(b.name(), "paint/same");
+    EXPECT_EQ(DynamicTexture::Find("paint/same"), &a);
+    EXPECT_EQ(DynamicTexture::Find(b.name()), &b);
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,0 +1,21 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/main/tools/synth/Sounds.cpp" "tools/synth/CMakeFiles/pw_synth.dir/Sounds.cpp.o" "gcc" "tools/synth/CMakeFiles/pw_synth.dir/Sounds.cpp.o.d"
+  "/work/main/tools/synth/Tune.cpp" "tools/synth/CMakeFiles/pw_synth.dir/Tune.cpp.o" "gcc" "tools/synth/CMakeFiles/pw_synth.dir/Tune.cpp.o.d"
+  "/work/main/tools/synth/main.cpp" "tools/synth/CMakeFiles/pw_synth.dir/main.cpp.o" "gcc" "tools/synth/CMakeFiles/pw_synth.dir/main.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

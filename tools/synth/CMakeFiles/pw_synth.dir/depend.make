@@ -1,0 +1,2 @@
+# Empty dependencies file for pw_synth.
+# This may be replaced when dependencies are built.
