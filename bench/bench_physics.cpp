@@ -60,7 +60,8 @@ struct TriggerField {
         // 50 targets in a 10 × 5 grid over an 800 × 1400 screen.
         for (int i = 0; i < 50; ++i) {
             engine::GameObject* o = world->CreateObject("Target" + std::to_string(i));
-            o->transform().SetPosition({-360.0f + 80.0f * static_cast<float>(i % 10), -560.0f + 280.0f * static_cast<float>(i / 10), 0});
+            o->transform().SetPosition(
+                {-360.0f + 80.0f * static_cast<float>(i % 10), -560.0f + 280.0f * static_cast<float>(i / 10), 0});
             auto* box = o->AddComponent<engine::BoxCollider2D>();
             box->size = {70, 70};
             box->isTrigger = true;
@@ -101,7 +102,7 @@ void BM_PhysicsStep500MovingTriggersOver50(benchmark::State& state) {
         field.physics->FixedStep(*field.world);
     }
     state.counters["per_collider"] = benchmark::Counter(550.0 * static_cast<double>(state.iterations()),
-                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PhysicsStep500MovingTriggersOver50)->Unit(benchmark::kMicrosecond);
 

@@ -36,7 +36,7 @@ public:
         const engine::TextureId id = context.Texture(texture);
         for (int i = 0; i < count; ++i) {
             const float x = -650.0f + static_cast<float>((i * 37) % 1300), y = -350.0f + static_cast<float>((i * 53) % 700);
-            const float a = getenv("PW_UPRIGHT") ? 0.0f : static_cast<float>(i) * 0.7f, c = std::cos(a) * 12, s = std::sin(a) * 12;
+            const float a = static_cast<float>(i) * 0.7f, c = std::cos(a) * 12, s = std::sin(a) * 12;
             const engine::Color tint{1, 0.8f, 0.3f, 0.8f};
             context.DrawQuad(id, {engine::Vertex{{x - c + s, y - s - c}, {0, 0}, tint}, engine::Vertex{{x - c - s, y - s + c}, {0, 1}, tint},
                                   engine::Vertex{{x + c - s, y + s + c}, {1, 1}, tint}, engine::Vertex{{x + c + s, y + s - c}, {1, 0}, tint}});
@@ -100,23 +100,20 @@ struct RenderBench {
 // elements (48 images, 12 texts) and 500 turned particle quads.
 void BuildLandscapeScene(RenderBench& b) {
     WriteDisc(b.root / "assets/art/bench/prop.png", 128, {96, 178, 89, 255});
-    WriteDisc(b.root / "assets/bench/prop.png", 64, {96, 178, 89, 255});
     WriteDisc(b.root / "assets/art/bench/button.png", 256, {255, 200, 61, 255});
     WriteDisc(b.root / "assets/art/bench/spark.png", 32, {255, 255, 255, 255});
     engine::World& w = *b.world;
-    const int sprites = getenv("PW_S") ? atoi(getenv("PW_S")) : 400;
-    for (int i = 0; i < sprites; ++i) {
+    for (int i = 0; i < 400; ++i) {
         engine::GameObject* o = w.CreateObject("Prop" + std::to_string(i));
         o->transform().SetPosition({-670.0f + static_cast<float>((i * 97) % 1340), -370.0f + static_cast<float>((i * 61) % 740), 0});
-        if (i % 10 == 0 && !getenv("PW_NOROT")) o->transform().SetLocalEulerZ(static_cast<float>(i));
+        if (i % 10 == 0) o->transform().SetLocalEulerZ(static_cast<float>(i));
         auto* s = o->AddComponent<engine::SpriteRenderer>();
-        s->sprite = getenv("PW_1X") ? "bench/prop.png" : "art/bench/prop.png";
+        s->sprite = "art/bench/prop.png";
         s->sortingOrder = i % 5;
     }
     engine::GameObject* canvas = w.CreateObject("Canvas", nullptr, true);
     canvas->AddComponent<engine::Canvas>();
-    const int ui = getenv("PW_U") ? atoi(getenv("PW_U")) : 60;
-    for (int i = 0; i < ui; ++i) {
+    for (int i = 0; i < 60; ++i) {
         engine::GameObject* o = w.CreateObject("Ui" + std::to_string(i), canvas, true);
         o->rectTransform()->SetSizeDelta({128, 128});
         o->rectTransform()->SetAnchoredPosition({-640.0f + static_cast<float>((i % 10) * 140), -300.0f + static_cast<float>((i / 10) * 120)});
@@ -129,9 +126,7 @@ void BuildLandscapeScene(RenderBench& b) {
             o->AddComponent<engine::Image>()->sprite = "art/bench/button.png";
         }
     }
-    auto* swarm = w.CreateObject("Sparks")->AddComponent<QuadSwarm>();
-    swarm->texture = "art/bench/spark.png";
-    swarm->count = getenv("PW_P") ? atoi(getenv("PW_P")) : 500;
+    w.CreateObject("Sparks")->AddComponent<QuadSwarm>()->texture = "art/bench/spark.png";
 }
 
 void BM_LandscapeFrameSpritesUiParticles(benchmark::State& state) {

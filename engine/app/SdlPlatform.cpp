@@ -85,7 +85,10 @@ public:
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
         const bool wantWide = orientation == Orientation::Landscape;
-        if ((w > h) != wantWide && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) SDL_SetWindowSize(window_, h, w);
+        if ((w > h) != wantWide && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
+            SDL_SetWindowSize(window_, h, w);
+            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);  // turned about the screen's middle
+        }
     }
 
     // Window points (as mouse events give them) to the scene's reference

@@ -30,7 +30,8 @@ bool Collider2D::IsSimulated() const { return !link_->fixtures.empty(); }
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
     const b2Vec2 p = physics::ToMeters(worldPoint);
-    return std::any_of(link_->fixtures.begin(), link_->fixtures.end(), [&](const b2Fixture* f) { return f->TestPoint(p); });
+    return std::any_of(link_->fixtures.begin(), link_->fixtures.end(),
+                       [&](const b2Fixture* f) { return f->TestPoint(p); });
 }
 
 bool Collider2D::IsTouching(const Collider2D& other) const {

@@ -26,12 +26,12 @@ struct ContactPoint2D {
 
 // What OnCollisionEnter2D/Exit2D receive, seen from the receiving object.
 struct Collision2D {
-    Collider2D* collider = nullptr;       // the other object's collider
-    Collider2D* otherCollider = nullptr;  // the receiver's own collider
-    Rigidbody2D* rigidbody = nullptr;     // the body the other collider moves with, if any
-    GameObject* gameObject = nullptr;     // the other collider's object
-    Vec2 relativeVelocity{0, 0};          // the other's velocity minus the receiver's, world units per second
-    std::vector<ContactPoint2D> contacts; // where they touched when they met; empty on exit
+    Collider2D* collider = nullptr;        // the other object's collider
+    Collider2D* otherCollider = nullptr;   // the receiver's own collider
+    Rigidbody2D* rigidbody = nullptr;      // the body the other collider moves with, if any
+    GameObject* gameObject = nullptr;      // the other collider's object
+    Vec2 relativeVelocity{0, 0};           // the other's velocity minus the receiver's, world units per second
+    std::vector<ContactPoint2D> contacts;  // where they touched when they met; empty on exit
 };
 
 class Collider2D : public Component {

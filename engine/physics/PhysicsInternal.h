@@ -27,7 +27,7 @@ inline Collider2D* ColliderOf(const b2Fixture* f) {
 }
 
 struct ColliderLink {
-    PhysicsSystem* system = nullptr;  // set while registered; cleared if the system goes first
+    PhysicsSystem* system = nullptr;   // set while registered; cleared if the system goes first
     std::vector<b2Fixture*> fixtures;  // empty: not in the simulation
     b2Body* host = nullptr;            // the body carrying the fixtures
     b2Body* ownBody = nullptr;         // the static body of a collider without a Rigidbody2D
@@ -52,7 +52,7 @@ struct BodyLink {
     b2Body* body = nullptr;
     Vec2 syncedPosition{0, 0};  // the transform's pose when the body last matched it
     float syncedAngle = 0;
-    int depth = 0;              // ancestors of its object, for parent-first write-back
+    int depth = 0;  // ancestors of its object, for parent-first write-back
     // What the body was built with.
     RigidbodyType2D type = RigidbodyType2D::Dynamic;
     RigidbodySleepMode2D sleepMode = RigidbodySleepMode2D::StartAwake;
@@ -69,9 +69,9 @@ struct JointLink {
     b2Joint* joint = nullptr;
     b2Body* connected = nullptr;  // the bodies it was made between
     b2Body* own = nullptr;
-    bool configured = false;      // anchors and reference angle worked out once
-    float referenceAngle = 0;     // radians
-    bool warned = false;          // a missing body was logged
+    bool configured = false;   // anchors and reference angle worked out once
+    float referenceAngle = 0;  // radians
+    bool warned = false;       // a missing body was logged
 };
 
 }  // namespace engine::physics

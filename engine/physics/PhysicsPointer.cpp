@@ -70,7 +70,8 @@ void PhysicsPointer::Route(World& world) {
     // Held through this frame: one drag a frame, from the frame after the press.
     std::vector<std::pair<int, Ref<GameObject>>> held(presses_.begin(), presses_.end());
     for (const auto& [id, pressed] : held)
-        if (std::find(wentDown.begin(), wentDown.end(), id) == wentDown.end()) SendMouse(pressed.get(), &Component::OnMouseDrag);
+        if (std::find(wentDown.begin(), wentDown.end(), id) == wentDown.end())
+            SendMouse(pressed.get(), &Component::OnMouseDrag);
 }
 
 void PhysicsSystem::BeforeUpdate(World& world) {

@@ -103,7 +103,8 @@ std::vector<Collider2D*> PhysicsSystem::Overlapping(const b2Shape& shape, const 
         if (!Accepts(*c, layerMask)) continue;
         const bool hit = std::any_of(c->link_->fixtures.begin(), c->link_->fixtures.end(), [&](const b2Fixture* f) {
             for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
-                if (physics::ShapesOverlap(shape, 0, xf, *f->GetShape(), child, f->GetBody()->GetTransform())) return true;
+                if (physics::ShapesOverlap(shape, 0, xf, *f->GetShape(), child, f->GetBody()->GetTransform()))
+                    return true;
             return false;
         });
         if (hit) out.push_back(c);

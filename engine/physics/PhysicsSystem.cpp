@@ -23,8 +23,8 @@
 namespace engine {
 
 using physics::Affine2;
-using physics::ShapeSpec;
 using physics::ColliderOf;
+using physics::ShapeSpec;
 using physics::ToMeters;
 using physics::ToPixels;
 
@@ -450,10 +450,11 @@ void PhysicsSystem::SyncCollider(Collider2D& c, const Owners& owners, std::vecto
     link.host = host;
     link.attached = rb;
 
-    const Affine2 toBody =
-        Affine2::Compose(Affine2::InversePose(hostPosition, hostAngle), Affine2::FromMatrix(c.transform().LocalToWorld()));
+    const Affine2 toBody = Affine2::Compose(Affine2::InversePose(hostPosition, hostAngle),
+                                            Affine2::FromMatrix(c.transform().LocalToWorld()));
     const bool unchanged = spec == link.spec && toBody.NearlyEquals(link.toBody, kPoseTolerance) &&
-                           link.trigger == c.isTrigger && link.friction == c.friction && link.bounciness == c.bounciness;
+                           link.trigger == c.isTrigger && link.friction == c.friction &&
+                           link.bounciness == c.bounciness;
     const int layer = o.layer();
     if (!unchanged || (link.fixtures.empty() && link.problem.empty())) {
         BuildFixtures(c, *host, spec, toBody, exits);
@@ -516,7 +517,8 @@ void PhysicsSystem::Withdraw(Collider2D& c, std::vector<ContactEvent>* exits) {
         }
         const TriggerContact& tc = it->second;
         // A pair whose enter was not delivered yet never met as far as anyone knows.
-        if (exits && !CancelPendingEnter(it->first, EventKind::TriggerEnter) && !tc.older.Expired() && !tc.newer.Expired())
+        if (exits && !CancelPendingEnter(it->first, EventKind::TriggerEnter) && !tc.older.Expired() &&
+            !tc.newer.Expired())
             exits->push_back(MakeEvent(EventKind::TriggerExit, *tc.older.raw(), *tc.newer.raw()));
         it = triggerContacts_.erase(it);
     }
@@ -615,7 +617,8 @@ void PhysicsSystem::FixedStep(World& world) {
     if (!(dt > 0)) return;
     std::vector<std::pair<Rigidbody2D*, b2Transform>> before;
     for (Rigidbody2D* b : bodies_)
-        if (b2Body* body = b->link_->body; body && body->GetType() != b2_staticBody) before.emplace_back(b, body->GetTransform());
+        if (b2Body* body = b->link_->body; body && body->GetType() != b2_staticBody)
+            before.emplace_back(b, body->GetTransform());
     b2_->Step(dt, kVelocityIterations, kPositionIterations);
     WriteBack(before);
 
@@ -624,11 +627,14 @@ void PhysicsSystem::FixedStep(World& world) {
     auto& [solid, triggerExits, triggerEnters, stays, events] = stepLists_;
     for (auto* list : {&solid, &triggerExits, &triggerEnters, &stays, &events}) list->clear();
     ConsumeRaw(&solid);
-    std::sort(solid.begin(), solid.end(),
-              [](const ContactEvent& a, const ContactEvent& b) { return std::tie(a.kind, a.key) < std::tie(b.kind, b.key); });
+    std::sort(solid.begin(), solid.end(), [](const ContactEvent& a, const ContactEvent& b) {
+        return std::tie(a.kind, a.key) < std::tie(b.kind, b.key);
+    });
     FindTriggerContacts(triggerExits, triggerEnters, stays);
     events.reserve(solid.size() + triggerExits.size() + triggerEnters.size() + stays.size());
-    const auto take = [&events](std::vector<ContactEvent>& from) { std::move(from.begin(), from.end(), std::back_inserter(events)); };
+    const auto take = [&events](std::vector<ContactEvent>& from) {
+        std::move(from.begin(), from.end(), std::back_inserter(events));
+    };
     const auto takeSolid = [&](EventKind kind) {
         for (ContactEvent& e : solid)
             if (e.kind == kind) events.push_back(std::move(e));
@@ -642,7 +648,7 @@ void PhysicsSystem::FixedStep(World& world) {
     Deliver(events);
     inFlight_ = nullptr;
     events.clear();  // lets go of the colliders
-
+    Sweep();
 }
 
 void PhysicsSystem::WriteBack(const std::vector<std::pair<Rigidbody2D*, b2Transform>>& before) {
@@ -653,7 +659,7 @@ void PhysicsSystem::WriteBack(const std::vector<std::pair<Rigidbody2D*, b2Transf
     }
     // Parents first: a child written before its parent would be carried off again.
     std::stable_sort(moved.begin(), moved.end(),
-                     [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->link_->depth > b->link_->depth; });
+                     [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->link_->depth < b->link_->depth; });
     for (Rigidbody2D* rb : moved) {
         const b2Body& body = *rb->link_->body;
         Transform& t = rb->transform();
@@ -751,7 +757,8 @@ void PhysicsSystem::ConsumeRaw(std::vector<ContactEvent>* out) {
             return e.kind == EventKind::CollisionEnter && e.key == key && !e.done;
         });
         if (met != out->end()) out->erase(met);
-        else if (!CancelPendingEnter(key, EventKind::CollisionEnter)) out->push_back(MakeEvent(EventKind::CollisionExit, *r.a, *r.b));
+        else if (!CancelPendingEnter(key, EventKind::CollisionEnter))
+            out->push_back(MakeEvent(EventKind::CollisionExit, *r.a, *r.b));
     }
 }
 
@@ -813,8 +820,9 @@ const physics::ColliderLink& PhysicsSystem::BoundsOf(const Collider2D& c) const 
             else link.bounds.Combine(box);
             first = false;
         }
-    link.axisAlignedBox = link.fixtures.size() == 1 &&
-                          physics::IsAxisAlignedBox(*link.fixtures[0]->GetShape(), link.fixtures[0]->GetBody()->GetTransform());
+    link.axisAlignedBox =
+        link.fixtures.size() == 1 &&
+        physics::IsAxisAlignedBox(*link.fixtures[0]->GetShape(), link.fixtures[0]->GetBody()->GetTransform());
     return link;
 }
 
@@ -867,7 +875,8 @@ void PhysicsSystem::Send(const ContactEvent& e, bool toOlder) {
     // Exits may speak of a collider asked to be destroyed (not yet freed); the rest only of live ones.
     const auto live = [&] { return !self.Expired() && !other.Expired() && (exit || (self.get() && other.get())); };
     if (!live()) return;
-    const Ref<GameObject> receivers[2] = {Ref<GameObject>(&self.raw()->gameObject()), toOlder ? e.olderBody : e.newerBody};
+    const Ref<GameObject> receivers[2] = {Ref<GameObject>(&self.raw()->gameObject()),
+                                          toOlder ? e.olderBody : e.newerBody};
     Collision2D collision;
     if (e.kind == EventKind::CollisionEnter || e.kind == EventKind::CollisionExit) {
         const float sign = toOlder ? 1.0f : -1.0f;
@@ -928,7 +937,8 @@ void PhysicsSystem::Sweep() {
             check(sc.newer);
         }
         if (gone.empty()) return;
-        std::sort(gone.begin(), gone.end(), [](const Collider2D* a, const Collider2D* b) { return a->InstanceId() < b->InstanceId(); });
+        std::sort(gone.begin(), gone.end(),
+                  [](const Collider2D* a, const Collider2D* b) { return a->InstanceId() < b->InstanceId(); });
         std::vector<ContactEvent> exits;
         for (Collider2D* c : gone) RemoveCollider(*c, &exits);
         Deliver(exits);

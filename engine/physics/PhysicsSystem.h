@@ -134,7 +134,9 @@ private:
         auto operator<=>(const PairKey&) const = default;
     };
     struct PairKeyHash {
-        size_t operator()(const PairKey& k) const { return std::hash<std::uint64_t>{}(k.older * 0x9E3779B97F4A7C15ull ^ k.newer); }
+        size_t operator()(const PairKey& k) const {
+            return std::hash<std::uint64_t>{}(k.older * 0x9E3779B97F4A7C15ull ^ k.newer);
+        }
     };
     struct TriggerContact {
         Ref<Collider2D> older, newer;
@@ -186,8 +188,8 @@ private:
     void SyncJoint(Joint2D& joint);
     void CreateBody(Rigidbody2D& body);
     void UpdateMass(Rigidbody2D& body);
-    void BuildFixtures(Collider2D& collider, b2Body& host, const physics::ShapeSpec& spec, const physics::Affine2& toBody,
-                       std::vector<ContactEvent>& exits);
+    void BuildFixtures(Collider2D& collider, b2Body& host, const physics::ShapeSpec& spec,
+                       const physics::Affine2& toBody, std::vector<ContactEvent>& exits);
     // A null `exits` means quietly: the collider is being freed.
     void RemoveCollider(Collider2D& collider, std::vector<ContactEvent>* exits);
     void Withdraw(Collider2D& collider, std::vector<ContactEvent>* exits);  // its contacts end; its body stays
@@ -242,7 +244,7 @@ private:
     std::uint64_t triggerPass_ = 0;
     std::map<PairKey, SolidContact> solidContacts_;
     std::vector<RawContact> raw_;
-    std::unique_ptr<physics::ShapeSpec> scratch_;  // reused by every sync
+    std::unique_ptr<physics::ShapeSpec> scratch_;          // reused by every sync
     const std::vector<ContactEvent>* inFlight_ = nullptr;  // the step's events being delivered
     int syncing_ = 0;
     struct FoundPair {

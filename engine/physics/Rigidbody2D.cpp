@@ -27,7 +27,9 @@ void Rigidbody2D::SetSimulated(bool on) {
 
 bool Rigidbody2D::IsSimulated() const { return link_->body != nullptr; }
 
-Vec2 Rigidbody2D::velocity() const { return link_->body ? ToPixels(link_->body->GetLinearVelocity()) : link_->velocity; }
+Vec2 Rigidbody2D::velocity() const {
+    return link_->body ? ToPixels(link_->body->GetLinearVelocity()) : link_->velocity;
+}
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
     link_->velocity = v;

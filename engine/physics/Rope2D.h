@@ -20,8 +20,8 @@ public:
     float resolution = 0.05f;  // rope points per world unit of the distance between the ends (at least 2)
     float segmentMass = 0.1f;
     float linearDrag = 0.1f;
-    float segmentRadius = 0;   // above 0, each segment gets a circle collider of this radius
-    float slack = 0;           // extra length, as a fraction of the distance between the ends
+    float segmentRadius = 0;  // above 0, each segment gets a circle collider of this radius
+    float slack = 0;          // extra length, as a fraction of the distance between the ends
     bool buildOnStart = true;
 
     // Builds the rope between the ends as they stand; logs and does nothing without a target or when built.

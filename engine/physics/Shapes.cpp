@@ -18,8 +18,8 @@ namespace {
 
 // Box2D welds polygon points closer than half a linear slop; we keep them further apart.
 constexpr float kWeld = 0.6f * b2_linearSlop;
-constexpr float kMinArea = 1e-6f;       // square metres (0.01 square pixels)
-constexpr float kMinRadius = 1e-3f;     // metres
+constexpr float kMinArea = 1e-6f;    // square metres (0.01 square pixels)
+constexpr float kMinRadius = 1e-3f;  // metres
 constexpr float kMinEdge = b2_linearSlop;
 
 float Cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
@@ -45,7 +45,8 @@ std::vector<b2Vec2> WithoutRepeats(const std::vector<b2Vec2>& in) {
 
 // Counter-clockwise hull without collinear points (monotone chain).
 std::vector<b2Vec2> Hull(std::vector<b2Vec2> p) {
-    std::sort(p.begin(), p.end(), [](const b2Vec2& a, const b2Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(p.begin(), p.end(),
+              [](const b2Vec2& a, const b2Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     if (p.size() < 3) return p;
     std::vector<b2Vec2> h(2 * p.size());
     size_t k = 0;
@@ -161,8 +162,8 @@ Affine2 Affine2::InversePose(Vec2 position, float degrees) {
 }
 
 Affine2 Affine2::Compose(const Affine2& f, const Affine2& s) {
-    return {f.a * s.a + f.c * s.b,         f.b * s.a + f.d * s.b,         f.a * s.c + f.c * s.d,
-            f.b * s.c + f.d * s.d,         f.a * s.tx + f.c * s.ty + f.tx, f.b * s.tx + f.d * s.ty + f.ty};
+    return {f.a * s.a + f.c * s.b, f.b * s.a + f.d * s.b,          f.a * s.c + f.c * s.d,
+            f.b * s.c + f.d * s.d, f.a * s.tx + f.c * s.ty + f.tx, f.b * s.tx + f.d * s.ty + f.ty};
 }
 
 std::vector<std::unique_ptr<b2Shape>> BuildShapes(const ShapeSpec& spec, const Affine2& toBody, std::string& problem) {

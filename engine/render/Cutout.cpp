@@ -48,13 +48,23 @@ bool Cutout::Load(SDL_Renderer* renderer, const std::filesystem::path& picture, 
     alpha_.resize(count);
     for (size_t i = 0; i < count; ++i) alpha_[i] = pixels_[i * 4 + 3];
 
+    // The mask is usually smaller than the picture: sampled between its pixels, so the cut edge is smooth.
     std::vector<std::uint8_t> value(count);
+    const int mw = maskSurface->w, mh = maskSurface->h;
+    auto red = [&](int x, int y) {
+        return static_cast<float>(static_cast<const std::uint8_t*>(maskSurface->pixels)[static_cast<size_t>(y) * maskSurface->pitch + x * 4]);
+    };
     for (int y = 0; y < height_; ++y) {
-        const int my = std::min(maskSurface->h - 1, static_cast<int>(static_cast<long long>(y) * maskSurface->h / height_));
-        const auto* maskRow = static_cast<const std::uint8_t*>(maskSurface->pixels) + static_cast<size_t>(my) * maskSurface->pitch;
+        const float fy = std::clamp((y + 0.5f) * mh / height_ - 0.5f, 0.0f, mh - 1.0f);
+        const int y0 = static_cast<int>(fy), y1 = std::min(y0 + 1, mh - 1);
+        const float ty = fy - y0;
         for (int x = 0; x < width_; ++x) {
-            const int mx = std::min(maskSurface->w - 1, static_cast<int>(static_cast<long long>(x) * maskSurface->w / width_));
-            value[static_cast<size_t>(y) * width_ + x] = maskRow[mx * 4];
+            const float fx = std::clamp((x + 0.5f) * mw / width_ - 0.5f, 0.0f, mw - 1.0f);
+            const int x0 = static_cast<int>(fx), x1 = std::min(x0 + 1, mw - 1);
+            const float tx = fx - x0;
+            const float top = red(x0, y0) + (red(x1, y0) - red(x0, y0)) * tx;
+            const float bottom = red(x0, y1) + (red(x1, y1) - red(x0, y1)) * tx;
+            value[static_cast<size_t>(y) * width_ + x] = static_cast<std::uint8_t>(std::lround(top + (bottom - top) * ty));
         }
     }
     SDL_FreeSurface(main);

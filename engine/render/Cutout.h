@@ -21,7 +21,7 @@ public:
     Cutout(const Cutout&) = delete;
     Cutout& operator=(const Cutout&) = delete;
 
-    // The mask is stretched over the picture (nearest pixel); its red channel is the value.
+    // The mask is stretched over the picture; its red channel is the value.
     bool Load(SDL_Renderer* renderer, const std::filesystem::path& picture, const std::filesystem::path& mask, std::string& error);
     // Hides every pixel with mask value / 255 < cutoff and returns the texture.
     SDL_Texture* Apply(float cutoff);

@@ -98,8 +98,24 @@ void Fill(const Span& s, const RasterSource* src, SDL_Color flat) {
     }
 }
 
+// Texture coordinates over the picture, in texels; `shared` (if set) is used
+// instead of fitting them to this triangle, so two halves of a quad sample the
+// texture identically along their diagonal.
+struct TexturePlanes {
+    Plane u, v;
+};
+
+TexturePlanes FitTexture(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, const RasterSource& src) {
+    const SDL_FPoint p[3] = {v0.position, v1.position, v2.position};
+    const float area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
+    const float inverseArea = std::fabs(area) > 1e-6f ? 1.0f / area : 0.0f;
+    const float tu[3] = {v0.tex_coord.x * src.width, v1.tex_coord.x * src.width, v2.tex_coord.x * src.width};
+    const float tv[3] = {v0.tex_coord.y * src.height, v1.tex_coord.y * src.height, v2.tex_coord.y * src.height};
+    return {Fit(p, tu, inverseArea), Fit(p, tv, inverseArea)};
+}
+
 void Triangle(SDL_Surface* target, const PixelRect& clip, const RasterSource* src, const SDL_Vertex& v0, const SDL_Vertex& v1,
-              const SDL_Vertex& v2) {
+              const SDL_Vertex& v2, const TexturePlanes* shared) {
     SDL_FPoint p[3] = {v0.position, v1.position, v2.position};
     const SDL_Vertex* v[3] = {&v0, &v1, &v2};
     float area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
@@ -113,10 +129,16 @@ void Triangle(SDL_Surface* target, const PixelRect& clip, const RasterSource* sr
     // Edge i runs from p[i] to p[i + 1]; inside is where a x + b y + c >= 0.
     float ea[3], eb[3], ec[3];
     for (int i = 0; i < 3; ++i) {
+        // Worked out from the lesser end, then negated: a neighbour sharing the edge
+        // gets bit for bit the opposite function, so the edge's pixels go to exactly one of them.
         const SDL_FPoint &s = p[i], &e = p[(i + 1) % 3];
-        ea[i] = -(e.y - s.y);
-        eb[i] = e.x - s.x;
-        ec[i] = -(ea[i] * s.x + eb[i] * s.y);
+        const bool forward = s.x < e.x || (s.x == e.x && s.y < e.y);
+        const SDL_FPoint &lo = forward ? s : e, &hi = forward ? e : s;
+        const float sign = forward ? 1.0f : -1.0f;
+        const float a = -(hi.y - lo.y), b = hi.x - lo.x, c = -(a * lo.x + b * lo.y);
+        ea[i] = sign * a;
+        eb[i] = sign * b;
+        ec[i] = sign * c;
     }
     const float minY = std::min({p[0].y, p[1].y, p[2].y}), maxY = std::max({p[0].y, p[1].y, p[2].y});
     const int y0 = std::max(clip.y, static_cast<int>(std::ceil(minY - 0.5f)));
@@ -128,7 +150,7 @@ void Triangle(SDL_Surface* target, const PixelRect& clip, const RasterSource* sr
                          v[2]->tex_coord.x * (textured ? src->width : 0)};
     const float tv[3] = {v[0]->tex_coord.y * (textured ? src->height : 0), v[1]->tex_coord.y * (textured ? src->height : 0),
                          v[2]->tex_coord.y * (textured ? src->height : 0)};
-    const Plane pu = Fit(p, tu, inverseArea), pv = Fit(p, tv, inverseArea);
+    const Plane pu = shared ? shared->u : Fit(p, tu, inverseArea), pv = shared ? shared->v : Fit(p, tv, inverseArea);
     const auto same = [](const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
     const bool flat = same(v[0]->color, v[1]->color) && same(v[0]->color, v[2]->color);
     Plane pc[4];
@@ -184,10 +206,31 @@ void RasterTriangles(SDL_Surface* target, const PixelRect& clip, const RasterSou
     const PixelRect area = clip.Intersect({0, 0, target->w, target->h});
     if (area.empty()) return;
     const int n = static_cast<int>(vertices.size());
+    auto at = [&](int i) -> const SDL_Vertex& { return vertices[static_cast<size_t>(i)]; };
+    TexturePlanes quad;
+    bool inQuad = false;  // the previous triangle was (a, b, c) of a quad (a, b, c), (a, c, d)
     for (size_t t = 0; t + 3 <= indices.size(); t += 3) {
         const int a = indices[t], b = indices[t + 1], c = indices[t + 2];
-        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
-        Triangle(target, area, source, vertices[static_cast<size_t>(a)], vertices[static_cast<size_t>(b)], vertices[static_cast<size_t>(c)]);
+        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) {
+            inQuad = false;
+            continue;
+        }
+        const TexturePlanes* shared = nullptr;
+        if (inQuad && t >= 3 && indices[t - 3] == a && indices[t - 1] == b) {
+            // The second half: the first half's planes, if the quad is affine (they agree at its last corner).
+            const SDL_Vertex& d = at(c);
+            const float du = quad.u.At(d.position.x, d.position.y) - d.tex_coord.x * source->width;
+            const float dv = quad.v.At(d.position.x, d.position.y) - d.tex_coord.y * source->height;
+            if (std::fabs(du) < 0.01f && std::fabs(dv) < 0.01f) shared = &quad;
+            inQuad = false;
+        } else if (source && source->pixels && t + 6 <= indices.size() && indices[t + 3] == a && indices[t + 4] == c) {
+            quad = FitTexture(at(a), at(b), at(c), *source);
+            shared = &quad;
+            inQuad = true;
+        } else {
+            inQuad = false;
+        }
+        Triangle(target, area, source, at(a), at(b), at(c), shared);
     }
 }
 

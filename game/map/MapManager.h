@@ -19,7 +19,6 @@ class ScrollRect;
 namespace game {
 
 class MenuManager;
-struct LevelDataClass;
 
 class MapManager final : public engine::Component {
 public:

@@ -43,7 +43,7 @@ TEST_F(PhysicsBodies, AFallingBodyComesToRestOnAStaticEdge) {
     GameObject* crate = WorldBox("Crate", {150, 0}, {40, 40});
     crate->AddComponent<Rigidbody2D>();
     Step(150);
-    EXPECT_NEAR(PositionOf(ball).y, -175, 1.5);  // resting on the edge, the radius above it
+    EXPECT_NEAR(PositionOf(ball).y, -175, 1.5);   // resting on the edge, the radius above it
     EXPECT_NEAR(PositionOf(crate).y, -178.5, 2);  // solid polygons and edges keep Box2D's thin skin
     EXPECT_NEAR(PositionOf(crate).x, 150, 0.5);
     EXPECT_NEAR(crate->transform().eulerZ(), 0, 0.5);
@@ -240,8 +240,8 @@ TEST_F(PhysicsBodies, ARopeHangsBetweenItsEndsAndComesDownAgain) {
         }
         lowest = std::min(lowest, points[i].y);
     }
-    EXPECT_LT(lowest, -80);                                       // it sags visibly
-    EXPECT_NEAR(points[3].y, points[points.size() - 4].y, 5);     // and evenly
+    EXPECT_LT(lowest, -80);                                    // it sags visibly
+    EXPECT_NEAR(points[3].y, points[points.size() - 4].y, 5);  // and evenly
     // Moving an end pulls the rope along.
     MoveTo(end, {250, 0});
     Step(100);

@@ -29,7 +29,7 @@ TEST_F(PhysicsPointerTest, PressDragAndReleaseGoToTheColliderPressed) {
         Queue(PointerInput::Kind::Down, {110, 90}, id);
         Frame();
         EXPECT_EQ(MouseNotes(), (std::vector<std::string>{"Hose.MouseDown"}));
-        Frame();  // held still: it is still a drag
+        Frame();                                          // held still: it is still a drag
         Queue(PointerInput::Kind::Move, {400, 100}, id);  // over the gun now
         Frame();
         Queue(PointerInput::Kind::Move, {600, 600}, id);  // over nothing
@@ -57,7 +57,8 @@ TEST_F(PhysicsPointerTest, TheTopmostColliderTakesThePressWhateverLiesAbove) {
         Vec2 at;
         std::string pressed;
     };
-    for (const Case& c : {Case{{0, 0}, "Above"}, Case{{80, 80}, "Below"}, Case{{300, 0}, "Potion"}, Case{{-500, 0}, ""}}) {
+    for (const Case& c :
+         {Case{{0, 0}, "Above"}, Case{{80, 80}, "Below"}, Case{{300, 0}, "Potion"}, Case{{-500, 0}, ""}}) {
         SCOPED_TRACE(c.pressed);
         Journal().clear();
         Queue(PointerInput::Kind::Down, c.at);

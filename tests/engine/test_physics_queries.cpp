@@ -27,7 +27,8 @@ TEST_F(PhysicsQueries, OverlapCircleFindsNearestFirstTiesByCreationOnlyMaskedLay
     EXPECT_EQ(Names(physics().OverlapCircleAll({0, 0}, 100, fish)),
               (std::vector<std::string>{"Near", "TieOlder", "TieNewer", "Sensor", "Far"}));
     EXPECT_EQ(physics().OverlapCircle({0, 0}, 100, fish)->gameObject().name(), "Near");
-    EXPECT_EQ(physics().OverlapCircle({0, 0}, 100, physics().GetMask({"Fish", "Octopus"}))->gameObject().name(), "Octopus");
+    EXPECT_EQ(physics().OverlapCircle({0, 0}, 100, physics().GetMask({"Fish", "Octopus"}))->gameObject().name(),
+              "Octopus");
     EXPECT_EQ(physics().OverlapCircle({0, 0}, 100, physics().GetMask({"Water"})), nullptr);
     // Touching the circle's edge counts; a gap does not.
     EXPECT_EQ(Names(physics().OverlapCircleAll({200, 40}, 30, fish)), (std::vector<std::string>{"Outside"}));
@@ -79,7 +80,8 @@ TEST_F(PhysicsQueries, RaycastFindsTheFirstHitAndAllHitsAlongTheRay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> hits;
-        for (const RaycastHit2D& h : physics().RaycastAll(c.origin, {1, 0}, c.distance, c.mask)) hits.push_back(h.gameObject()->name());
+        for (const RaycastHit2D& h : physics().RaycastAll(c.origin, {1, 0}, c.distance, c.mask))
+            hits.push_back(h.gameObject()->name());
         EXPECT_EQ(hits, c.hits);
     }
     const RaycastHit2D inside = physics().Raycast({100, 0}, {1, 0});
@@ -92,7 +94,8 @@ TEST_F(PhysicsQueries, PointQueriesSeeTriggersAndConcaveOutlines) {
     WorldBox("Zone", {10, 0}, {40, 40}, true);
     GameObject* ring = world().CreateObject("Ell");
     // An L: the notch at the top right is outside.
-    ring->AddComponent<PolygonCollider2D>()->points = {{300, 0}, {400, 0}, {400, 50}, {350, 50}, {350, 100}, {300, 100}};
+    ring->AddComponent<PolygonCollider2D>()->points = {{300, 0},  {400, 0},   {400, 50},
+                                                       {350, 50}, {350, 100}, {300, 100}};
     EXPECT_EQ(Names(physics().OverlapPointAll({10, 0})), (std::vector<std::string>{"Zone", "Box"}));
     EXPECT_EQ(physics().OverlapPoint({-40, 0})->gameObject().name(), "Box");
     EXPECT_EQ(physics().OverlapPoint({-60, 0}), nullptr);
@@ -182,7 +185,9 @@ TEST_F(PhysicsQueries, BadShapesAreLoggedOnceAndLeftOutUntilFixed) {
     };
     const std::vector<Case> cases = {
         {"box without size on a world object", [](GameObject* o) { return o->AddComponent<BoxCollider2D>(); },
-         [](Collider2D* c) { static_cast<BoxCollider2D*>(c)->size = {10, 10}; }},
+         [](Collider2D* c) {
+             static_cast<BoxCollider2D*>(c)->size = {10, 10};
+         }},
         {"negative radius",
          [](GameObject* o) {
              auto* c = o->AddComponent<CircleCollider2D>();
@@ -196,21 +201,27 @@ TEST_F(PhysicsQueries, BadShapesAreLoggedOnceAndLeftOutUntilFixed) {
              c->points = {{0, 0}, {10, 0}};
              return c;
          },
-         [](Collider2D* c) { static_cast<PolygonCollider2D*>(c)->points.push_back({0, 10}); }},
+         [](Collider2D* c) {
+             static_cast<PolygonCollider2D*>(c)->points.push_back({0, 10});
+         }},
         {"polygon on a line",
          [](GameObject* o) {
              auto* c = o->AddComponent<PolygonCollider2D>();
              c->points = {{-10, 0}, {0, 0}, {10, 0}};
              return c;
          },
-         [](Collider2D* c) { static_cast<PolygonCollider2D*>(c)->points[1] = {0, 10}; }},
+         [](Collider2D* c) {
+             static_cast<PolygonCollider2D*>(c)->points[1] = {0, 10};
+         }},
         {"crossing outline",
          [](GameObject* o) {
              auto* c = o->AddComponent<PolygonCollider2D>();
              c->points = {{-10, -10}, {10, 10}, {10, -10}, {-10, 10}};
              return c;
          },
-         [](Collider2D* c) { static_cast<PolygonCollider2D*>(c)->points = {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}}; }},
+         [](Collider2D* c) {
+             static_cast<PolygonCollider2D*>(c)->points = {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}};
+         }},
         {"scaled flat",
          [](GameObject* o) {
              o->transform().SetLocalScale({1, 0, 1});
@@ -218,7 +229,9 @@ TEST_F(PhysicsQueries, BadShapesAreLoggedOnceAndLeftOutUntilFixed) {
              c->size = {10, 10};
              return c;
          },
-         [](Collider2D* c) { c->transform().SetLocalScale({1, 1, 1}); }},
+         [](Collider2D* c) {
+             c->transform().SetLocalScale({1, 1, 1});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

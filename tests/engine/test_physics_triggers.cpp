@@ -41,11 +41,19 @@ TEST_F(PhysicsTriggers, AUiItemMovedByItsTransformEntersStaysEveryStepAndExits) 
         targetHeard += static_cast<int>(NotesStartingWith("Target.").size());
     }
     const std::vector<std::string> expected = {
-        "", "", "", "", "",                                  // x = -200 … -100
-        "TriggerEnter(Target) ",                             // -75
-        "TriggerStay(Target) ", "TriggerStay(Target) ", "TriggerStay(Target) ", "TriggerStay(Target) ",
-        "TriggerStay(Target) ", "TriggerStay(Target) ",      // -50 … 75
-        "TriggerExit(Target) ",                              // 100
+        "",
+        "",
+        "",
+        "",
+        "",                       // x = -200 … -100
+        "TriggerEnter(Target) ",  // -75
+        "TriggerStay(Target) ",
+        "TriggerStay(Target) ",
+        "TriggerStay(Target) ",
+        "TriggerStay(Target) ",
+        "TriggerStay(Target) ",
+        "TriggerStay(Target) ",  // -50 … 75
+        "TriggerExit(Target) ",  // 100
         "",
     };
     EXPECT_EQ(perStep, expected);
@@ -75,8 +83,10 @@ TEST_F(PhysicsTriggers, LeavingTheSimulationMidContactSendsTheExitThen) {
         int itemHearsExit;  // the item's own side, when it can still hear
     };
     const std::vector<Case> cases = {
-        {"item collider disabled", [](PhysicsTriggers& t) { t.item_->GetComponent<BoxCollider2D>()->SetEnabled(false); }, 1},
-        {"target collider disabled", [](PhysicsTriggers& t) { t.target_->GetComponent<BoxCollider2D>()->SetEnabled(false); }, 1},
+        {"item collider disabled",
+         [](PhysicsTriggers& t) { t.item_->GetComponent<BoxCollider2D>()->SetEnabled(false); }, 1},
+        {"target collider disabled",
+         [](PhysicsTriggers& t) { t.target_->GetComponent<BoxCollider2D>()->SetEnabled(false); }, 1},
         {"item deactivated", [](PhysicsTriggers& t) { t.item_->SetActive(false); }, 0},
         {"item's parent deactivated",
          [](PhysicsTriggers& t) {
@@ -89,7 +99,8 @@ TEST_F(PhysicsTriggers, LeavingTheSimulationMidContactSendsTheExitThen) {
          0},
         {"item destroyed", [](PhysicsTriggers& t) { t.world().Destroy(t.item_.get()); }, 0},
         {"item destroyed at once", [](PhysicsTriggers& t) { t.world().DestroyImmediate(t.item_.get()); }, 0},
-        {"item collider destroyed", [](PhysicsTriggers& t) { t.world().Destroy(t.item_->GetComponent<BoxCollider2D>()); }, 1},
+        {"item collider destroyed",
+         [](PhysicsTriggers& t) { t.world().Destroy(t.item_->GetComponent<BoxCollider2D>()); }, 1},
         {"item body taken out",
          [](PhysicsTriggers& t) {
              auto* body = t.item_->AddComponent<Rigidbody2D>();
@@ -181,7 +192,12 @@ TEST_F(PhysicsTriggers, ACallbackThatDestroysTheOtherObjectEndsTheContactCleanly
             if (c.immediate) world().DestroyImmediate(&other->gameObject());
             else world().Destroy(&other->gameObject());
         };
-        Step(3);
+        Step();
+        EXPECT_EQ(Journal(), c.heard);
+        GameObject* survivor = target_ ? target_.get() : item_.get();
+        ASSERT_NE(survivor, nullptr);
+        EXPECT_TRUE(survivor->GetComponent<ContactProbe>()->sawFixedStep);  // the exit came in the same step
+        Step(2);
         EXPECT_EQ(Journal(), c.heard);
         ContactHook() = nullptr;
         CleanUp();
@@ -202,6 +218,23 @@ TEST_F(PhysicsTriggers, ACallbackThatSwitchesTheOtherOffGetsNoFurtherEventsForTh
     EXPECT_EQ(CountNotes("Target.TriggerExit(I2)"), 0);  // never entered, so never left
     EXPECT_EQ(CountNotes("Target.TriggerStay(I1)"), 1);
     EXPECT_EQ(CountNotes("Target.TriggerStay(I3)"), 1);
+}
+
+TEST_F(PhysicsTriggers, AnExitStillDueIsSentBeforeItsColliderIsFreed) {
+    UiCollider("Target", {0, 0}, {100, 100}, true);
+    GameObject* a = UiCollider("A", {0, 0}, {20, 20}, false);
+    GameObject* b = UiCollider("B", {10, 0}, {20, 20}, false);
+    Step();
+    MoveTo(a, {300, 0});  // both leave in the same step
+    MoveTo(b, {-300, 0});
+    ContactHook() = [&](ContactProbe& p, std::string_view event, Collider2D* other) {
+        if (p.Who() == "Target" && event == "TriggerExit" && other->gameObject().name() == "A")
+            world().DestroyImmediate(b);
+    };
+    Journal().clear();
+    Step();
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"Target.TriggerExit(A)", "Target.TriggerExit(B)", "A.TriggerExit(Target)"}));
 }
 
 TEST_F(PhysicsTriggers, DisabledComponentsHearTriggersInactiveObjectsDoNot) {

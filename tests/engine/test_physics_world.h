@@ -80,7 +80,8 @@ public:  // public so that table rows (lambdas) can use the helpers
         types_.Register<ContactProbe>();
         types_.Register<PressProbe>();
         ContactHook() = nullptr;
-        world().SetLayerNames({"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "Paint", "Octopus", "Fish"});
+        world().SetLayerNames(
+            {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "Paint", "Octopus", "Fish"});
         physics_ = static_cast<PhysicsSystem*>(&world().AddSystem(MakePhysicsSystem(world())));
     }
     void TearDown() override {
@@ -96,14 +97,16 @@ public:  // public so that table rows (lambdas) can use the helpers
     }
 
     // A UI rectangle under the canvas with a box collider that follows its rectangle and a probe.
-    GameObject* UiCollider(const std::string& name, Vec2 center, Vec2 size, bool trigger, GameObject* parent = nullptr) {
+    GameObject* UiCollider(const std::string& name, Vec2 center, Vec2 size, bool trigger,
+                           GameObject* parent = nullptr) {
         GameObject* o = Box(name, center, size, parent);
         o->AddComponent<BoxCollider2D>()->isTrigger = trigger;
         o->AddComponent<ContactProbe>();
         return o;
     }
     // A world object with a box collider of the given size and a probe.
-    GameObject* WorldBox(const std::string& name, Vec2 position, Vec2 size, bool trigger = false, GameObject* parent = nullptr) {
+    GameObject* WorldBox(const std::string& name, Vec2 position, Vec2 size, bool trigger = false,
+                         GameObject* parent = nullptr) {
         GameObject* o = world().CreateObject(name, parent);
         o->transform().SetPosition(Vec3(position, 0));
         auto* box = o->AddComponent<BoxCollider2D>();
@@ -112,7 +115,8 @@ public:  // public so that table rows (lambdas) can use the helpers
         o->AddComponent<ContactProbe>();
         return o;
     }
-    GameObject* Ball(const std::string& name, Vec2 position, float radius, RigidbodyType2D type = RigidbodyType2D::Dynamic) {
+    GameObject* Ball(const std::string& name, Vec2 position, float radius,
+                     RigidbodyType2D type = RigidbodyType2D::Dynamic) {
         GameObject* o = world().CreateObject(name);
         o->transform().SetPosition(Vec3(position, 0));
         o->AddComponent<CircleCollider2D>()->radius = radius;

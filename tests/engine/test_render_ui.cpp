@@ -104,6 +104,8 @@ TEST_F(RenderUi, AlphaBlendsAndCanvasGroupsMultiplyIt) {
         Frame();
         EXPECT_RGB_NEAR(At({0, 0}), row.expected);
         EXPECT_RGB_NEAR(At({80, 0}), kBlue);
+        // The quad's diagonal runs through pixel centres: each is drawn once, none is skipped.
+        for (int x = 352; x < 448; x += 3) EXPECT_RGB_NEAR(Pixel(x, 1099 - x), row.expected) << "diagonal at x " << x;
     }
     g1->SetEnabled(false);  // a disabled group does nothing
     g2->alpha = 1;

@@ -3,6 +3,7 @@
 // once, starting a level, and bad indices.
 #include <gtest/gtest.h>
 
+#include "game/map/LevelSelectManager.h"
 #include "tests/game/test_map_world.h"
 
 namespace game::test {
@@ -192,6 +193,67 @@ TEST_F(MapLayout, BadIndicesAreLoggedAndSkipped) {
     EXPECT_EQ(MiniGameManager::lastLevelPlayedIndex, 0);
     EXPECT_FALSE(GlobalVariables::levelIsLoading);
     EXPECT_TRUE(Clickable(0));
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+class MapFlagSelector : public MapWorld {
+public:
+    void SetUp() override {
+        MapWorld::SetUp();
+        WriteTable("Table", {U, LP});
+        WriteScene("EmptyScene", R"({"objects": []})");
+        WriteScene("Target", R"({"objects": []})");
+        LoadStation("Flags", "Table", R"(
+            {"name": "Selector", "components": [{"type": "LevelSelectManager", "pinkFlag": "art/pink.png", "grayFlag": "art/gray.png",
+              "levelParticle": "Sparkle"}]},
+            {"name": "Sparkle", "position": [0, 0]},
+            {"name": "Flag1", "position": [120, 300], "children": [{"name": "FlagLevel", "position": [10, 20], "children": [
+                {"name": "LevelSelect", "components": [{"type": "Button"}]},
+                {"name": "Flag", "components": [{"type": "Image"}]}]}]},)");
+    }
+    LevelSelectManager* Selector() { return world().Find("Selector")->GetComponent<LevelSelectManager>(); }
+};
+
+TEST_F(MapFlagSelector, AStartWithoutTheStoryPopupIsLogged) {
+    Tick();
+    EXPECT_TRUE(Log::Contains("VozorosPopUp not found in this scene: Flags"));
+}
+
+TEST_F(MapFlagSelector, EnablingAFlagColoursItAndMovesTheSparkle) {
+    Tick();
+    GameObject* flag = world().Find("Flag1");
+    Selector()->EnableLevel(flag, true);
+    EXPECT_EQ(flag->Find("FlagLevel/Flag")->GetComponent<engine::Image>()->sprite, "art/pink.png");
+    EXPECT_TRUE(flag->Find("FlagLevel/LevelSelect")->GetComponent<engine::Button>()->enabled());
+    EXPECT_EQ(world().Find("Sparkle")->transform().position(), flag->Find("FlagLevel")->transform().position());
+    Selector()->EnableLevel(flag, false);
+    EXPECT_EQ(flag->Find("FlagLevel/Flag")->GetComponent<engine::Image>()->sprite, "art/gray.png");
+    EXPECT_FALSE(flag->Find("FlagLevel/LevelSelect")->GetComponent<engine::Button>()->enabled());
+    Selector()->EnableLevel(nullptr, true);
+    EXPECT_TRUE(Log::Contains("EnableLevel: no level flag given"));
+}
+
+TEST_F(MapFlagSelector, SelectingLoadsTheSceneToLoadOnceAndSurvivesABadName) {
+    Tick();
+    GlobalVariables::sceneToLoad = "Nowhere";
+    Selector()->SelectLevel(2);
+    EXPECT_TRUE(Log::Contains("Usao u SelectLevel! 2"));
+    EXPECT_EQ(GlobalVariables::selectedLevelIndex, 2);
+    Selector()->SelectLevel(3);  // ignored while the first is loading
+    EXPECT_EQ(GlobalVariables::selectedLevelIndex, 2);
+    Seconds(1.3f);
+    EXPECT_EQ(world().activeSceneName(), "Flags");
+    EXPECT_FALSE(GlobalVariables::levelIsLoading) << "a failed selection must not block every later load";
+
+    GlobalVariables::sceneToLoad = "Target";
+    Selector()->SelectLevel(1);
+    Seconds(1.3f);
+    EXPECT_EQ(world().activeSceneName(), "Target");
 }
 
 }  // namespace
