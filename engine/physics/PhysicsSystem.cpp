@@ -95,6 +95,16 @@ PhysicsSystem::PhysicsSystem(World& world)
     b2BodyDef groundDef;
     ground_ = b2_->CreateBody(&groundDef);
     ConnectPointer();
+    // Components enabled before the system came register now.
+    world_.ForEachObject([this](GameObject& o) {
+        for (const auto& c : o.components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (auto* collider = dynamic_cast<Collider2D*>(c.get())) Register(*collider);
+            else if (auto* body = dynamic_cast<Rigidbody2D*>(c.get())) Register(*body);
+            else if (auto* joint = dynamic_cast<Joint2D*>(c.get())) Register(*joint);
+        }
+        return true;
+    });
 }
 
 PhysicsSystem::~PhysicsSystem() {

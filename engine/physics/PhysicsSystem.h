@@ -8,11 +8,12 @@
 // its transform meets a trigger target. Solid contacts follow Box2D (at least one
 // dynamic body). Colliders on the same Rigidbody2D never meet.
 //
-// Delivery, after each step: exits, then enters, then stays (stay in every step
-// after the enter while the overlap lasts); within each, by the pair's creation ids
-// (older collider first), the older collider's object hearing it first. A Rigidbody2D's
-// object hears its child colliders' contacts too. Callbacks reach every live
-// component of an active object, disabled ones included, never a destroyed one.
+// Delivery, after each step: exits (trigger, then collision), enters (likewise),
+// then stays (in every step after the enter while the overlap lasts); within each,
+// by the pair's creation ids (older collider first), the older collider's object
+// hearing it first. A Rigidbody2D's object hears its child colliders' contacts too.
+// Callbacks reach every live component of an active object, disabled ones
+// included, never a destroyed one.
 // A collider that leaves the simulation while touching (switched off, its object
 // deactivated or destroyed, its body taken out) sends its exits at once.
 //
@@ -78,7 +79,8 @@ public:
     // Reads the "physics" section of assets/game.json when there is one:
     //   "physics": { "gravity": [0, -981], "ignoreLayerCollisions": [["Octopus", "Fish"]],
     //                "queriesHitTriggers": true }
-    // and adds itself to the world's event system as a pointer raycaster.
+    // adds itself to the world's event system as a pointer raycaster, and takes in the
+    // physics components already enabled in the world.
     explicit PhysicsSystem(World& world);
     // A system lives as long as its world; it does not take its raycaster back from the
     // event system (which may already be gone when the world's systems are freed).

@@ -269,5 +269,14 @@ TEST_F(PhysicsQueries, SettingsComeFromTheGameFile) {
     EXPECT_NE(errors[2].find("speed"), std::string::npos);
 }
 
+TEST_F(PhysicsQueries, ASystemAddedLaterFindsTheCollidersAlreadyThere) {
+    World other(types_, world().services());
+    GameObject* early = other.CreateObject("Early");
+    early->AddComponent<BoxCollider2D>()->size = {20, 20};
+    other.CreateObject("Hidden")->AddComponent<CircleCollider2D>()->SetEnabled(false);
+    PhysicsSystem late(other);
+    EXPECT_EQ(Names(late.OverlapPointAll({0, 0})), std::vector<std::string>{"Early"});
+}
+
 }  // namespace
 }  // namespace engine::test
