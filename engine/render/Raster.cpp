@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/Viewport.h"
 
@@ -62,11 +65,17 @@ template <bool kTextured, bool kFlat, bool kWhite>
 void Fill(const Span& s, const RasterSource* src, SDL_Color flat) {
     // Texture coordinates in 16.16 fixed point.
     std::int64_t u = 0, v = 0, du = 0, dv = 0;
-    int maxU = 0, maxV = 0;
     if constexpr (kTextured) {
-        u = static_cast<std::int64_t>(s.u * 65536.0f), v = static_cast<std::int64_t>(s.v * 65536.0f);
-        du = static_cast<std::int64_t>(s.du * 65536.0f), dv = static_cast<std::int64_t>(s.dv * 65536.0f);
-        maxU = src->width - 1, maxV = src->height - 1;
+        // Both ends of the row are held inside the texture; the steps in between, being even, stay inside too.
+        const int n = s.x1 - s.x0;
+        auto clampRun = [n](float start, float step, int size, std::int64_t& value, std::int64_t& delta) {
+            const float top = static_cast<float>(size) - 1.0f / 1024;
+            const float first = std::clamp(start, 0.0f, top), last = std::clamp(start + step * static_cast<float>(n - 1), 0.0f, top);
+            value = static_cast<std::int64_t>(first * 65536.0f);
+            delta = n > 1 ? (static_cast<std::int64_t>(last * 65536.0f) - value) / (n - 1) : 0;
+        };
+        clampRun(s.u, s.du, src->width, u, du);
+        clampRun(s.v, s.dv, src->height, v, dv);
     }
     float c[4] = {s.c[0], s.c[1], s.c[2], s.c[3]};
     for (int x = s.x0; x < s.x1; ++x) {
@@ -81,9 +90,7 @@ void Fill(const Span& s, const RasterSource* src, SDL_Color flat) {
             for (int k = 0; k < 4; ++k) c[k] += s.dc[k];
         }
         if constexpr (kTextured) {
-            // Inside the triangle the coordinates stay within its corners' (0..size); only the far edge needs the clamp.
-            const int tx = std::min(static_cast<int>(u >> 16), maxU), ty = std::min(static_cast<int>(v >> 16), maxV);
-            const std::uint32_t t = src->pixels[static_cast<size_t>(std::max(ty, 0)) * src->pitch + std::max(tx, 0)];
+            const std::uint32_t t = src->pixels[static_cast<size_t>(v >> 16) * src->pitch + static_cast<size_t>(u >> 16)];
             u += du, v += dv;
             a = Scale(t >> 24, a);
             if (a == 0) continue;
@@ -199,7 +206,52 @@ void Triangle(SDL_Surface* target, const PixelRect& clip, const RasterSource* sr
     }
 }
 
+// Source over opaque destination for n pixels of straight-alpha ARGB.
+void BlendRow(std::uint32_t* dst, const std::uint32_t* src, int n) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; x + 4 <= n; x += 4) {
+        const __m128i s4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        const __m128i alphaMask = _mm_srli_epi32(s4, 24);
+        const int opaqueBits = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s4, opaque), opaque));
+        if (opaqueBits == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), s4);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphaMask, zero)) == 0xFFFF) continue;
+        const __m128i d4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        // Two pixels a half, eight 16-bit channels; each pixel's alpha spread over its four.
+        auto blendHalf = [&](__m128i s, __m128i d) {
+            __m128i a = _mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3));
+            a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+            const __m128i mixed = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))), half);
+            return _mm_srli_epi16(_mm_add_epi16(mixed, _mm_srli_epi16(mixed, 8)), 8);
+        };
+        const __m128i lo = blendHalf(_mm_unpacklo_epi8(s4, zero), _mm_unpacklo_epi8(d4, zero));
+        const __m128i hi = blendHalf(_mm_unpackhi_epi8(s4, zero), _mm_unpackhi_epi8(d4, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+    }
+#endif
+    for (; x < n; ++x) {
+        const std::uint32_t t = src[x];
+        Blend(dst[x], t & 0xFFFFFFu, t >> 24);
+    }
+}
+
 }  // namespace
+
+void RasterCopy(SDL_Surface* target, const PixelRect& clip, const RasterSource& source, const PixelRect& from, int toX, int toY) {
+    const PixelRect area = clip.Intersect({0, 0, target->w, target->h}).Intersect({toX, toY, from.w, from.h});
+    if (area.empty()) return;
+    const int sx = from.x + (area.x - toX), sy = from.y + (area.y - toY);
+    if (sx < 0 || sy < 0 || sx + area.w > source.width || sy + area.h > source.height) return;
+    for (int y = 0; y < area.h; ++y) {
+        auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + static_cast<size_t>(area.y + y) * target->pitch) + area.x;
+        BlendRow(dst, source.pixels + static_cast<size_t>(sy + y) * source.pitch + sx, area.w);
+    }
+}
 
 void RasterTriangles(SDL_Surface* target, const PixelRect& clip, const RasterSource* source, std::span<const SDL_Vertex> vertices,
                      std::span<const int> indices) {

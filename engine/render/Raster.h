@@ -26,4 +26,8 @@ struct RasterSource {
 void RasterTriangles(SDL_Surface* target, const PixelRect& clip, const RasterSource* source, std::span<const SDL_Vertex> vertices,
                      std::span<const int> indices);
 
+// Pixels `from` of the source blended one to one onto the picture at (toX, toY):
+// the common case of a sprite or button drawn at its size (four pixels a step).
+void RasterCopy(SDL_Surface* target, const PixelRect& clip, const RasterSource& source, const PixelRect& from, int toX, int toY);
+
 }  // namespace engine

@@ -11,7 +11,9 @@
 #include "engine/render/Cutout.h"
 #include "engine/render/DynamicTexture.h"
 #include "engine/render/Raster.h"
+#include "engine/render/SoftwareQuads.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/TextureLevels.h"
 
 namespace engine {
 
@@ -38,219 +40,6 @@ void ClipAgainst(std::vector<Vertex>& poly, int axis, float bound, float sign, s
         if ((da >= 0) != (db >= 0)) out.push_back(Mix(a, b, da / (da - db)));
     }
     poly.swap(out);
-}
-
-// Half the size, each pixel the average of four weighted by their alpha (so
-// transparent neighbours do not darken the edges).
-SDL_Surface* Half(SDL_Surface* s) {
-    const int w = std::max(1, s->w / 2), h = std::max(1, s->h / 2);
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return nullptr;
-    for (int y = 0; y < h; ++y) {
-        const auto* row0 = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + std::min(2 * y, s->h - 1) * s->pitch);
-        const auto* row1 = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + std::min(2 * y + 1, s->h - 1) * s->pitch);
-        auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
-        for (int x = 0; x < w; ++x) {
-            const int x0 = std::min(2 * x, s->w - 1), x1 = std::min(2 * x + 1, s->w - 1);
-            const Uint32 p[4] = {row0[x0], row0[x1], row1[x0], row1[x1]};
-            Uint32 a = 0, r = 0, g = 0, b = 0;
-            for (Uint32 c : p) {
-                const Uint32 ca = c >> 24;
-                a += ca;
-                r += ((c >> 16) & 0xFF) * ca;
-                g += ((c >> 8) & 0xFF) * ca;
-                b += (c & 0xFF) * ca;
-            }
-            dst[x] = a == 0 ? 0 : ((a + 2) / 4) << 24 | (r / a) << 16 | (g / a) << 8 | (b / a);
-        }
-    }
-    return out;
-}
-
-// The texture and its halves, down to a few pixels: drawn small, a picture is
-// taken from the level nearest its size, which keeps 2x art smooth and lets the
-// software renderer copy pixels one to one.
-// With `keep`, the levels' pixels stay too (for drawing them without SDL).
-std::vector<SDL_Texture*> MakeLevels(SDL_Renderer* sdl, SDL_Surface* picture, std::vector<SDL_Surface*>* keep) {
-    constexpr int kMaxLevels = 5;
-    std::vector<SDL_Texture*> levels;
-    SDL_Surface* level = picture;
-    while (level) {
-        SDL_Texture* t = SDL_CreateTextureFromSurface(sdl, level);
-        if (t) {
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-            levels.push_back(t);
-            if (keep) keep->push_back(level == picture ? SDL_DuplicateSurface(picture) : level);
-        }
-        const bool last = !t || static_cast<int>(levels.size()) >= kMaxLevels || level->w < 16 || level->h < 16;
-        SDL_Surface* next = last ? nullptr : Half(level);
-        if (level != picture && (!keep || !t)) SDL_FreeSurface(level);
-        level = next;
-    }
-    return levels;
-}
-
-SDL_Surface* PlaceholderPixels(const Uint32* pixels, int size) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (s)
-        for (int y = 0; y < size; ++y) std::copy_n(pixels + y * size, size, reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch));
-    return s;
-}
-
-// RGBA bytes (top row first) into the rows of an ARGB8888 picture.
-void CopyRgbaRows(const std::uint8_t* rgba, int width, int top, int count, SDL_Surface* out) {
-    for (int y = top; y < top + count; ++y) {
-        const std::uint8_t* in = rgba + static_cast<size_t>(y) * width * 4;
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + static_cast<size_t>(y) * out->pitch);
-        for (int x = 0; x < width; ++x, in += 4) row[x] = Uint32{in[3]} << 24 | Uint32{in[0]} << 16 | Uint32{in[1]} << 8 | in[2];
-    }
-}
-
-// The level whose size is nearest above `texels` / `pixels` halvings.
-int PickLevel(size_t count, float texelsPerPixel) {
-    int k = 0;
-    while (k + 1 < static_cast<int>(count) && texelsPerPixel >= 2.0f - 1e-3f) {
-        texelsPerPixel *= 0.5f;
-        ++k;
-    }
-    return k;
-}
-
-// Texels a pixel for the first triangle with an area, in level 0.
-float TexelsPerPixel(const std::vector<SDL_Vertex>& v, std::span<const int> indices, int width, int height) {
-    for (size_t t = 0; t + 3 <= indices.size(); t += 3) {
-        const SDL_Vertex &a = v[static_cast<size_t>(indices[t])], &b = v[static_cast<size_t>(indices[t + 1])],
-                         &c = v[static_cast<size_t>(indices[t + 2])];
-        const float pixels = std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
-                                       (c.position.x - a.position.x) * (b.position.y - a.position.y));
-        const float texels = std::fabs((b.tex_coord.x - a.tex_coord.x) * (c.tex_coord.y - a.tex_coord.y) -
-                                       (c.tex_coord.x - a.tex_coord.x) * (b.tex_coord.y - a.tex_coord.y)) *
-                             static_cast<float>(width) * static_cast<float>(height);
-        if (pixels > 1e-3f && texels > 0) return std::sqrt(texels / pixels);
-    }
-    return 1;
-}
-
-// SDL's software renderer takes two triangles that make an upright rectangle in
-// one colour for a copy of a source rectangle, and gets the source wrong by up
-// to a texel (and the picture unturned when the quad is turned a quarter). So on
-// that renderer the upright quads are copied here with the exact rectangle, and
-// the rest go out as triangles with a corner of any such pair moved by a 1/1024
-// pixel, which the rasteriser (whole pixels) never shows.
-struct UprightQuad {
-    SDL_FRect destination;
-    float u0, u1, v0, v1;  // texture coordinates at the left, right, top and bottom edges
-    SDL_Color color;
-};
-
-bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
-// Triangles (a, b, c) and (a, c, d): an upright rectangle with the texture laid straight on it?
-bool FindUprightQuad(const SDL_Vertex* v, const int* t, UprightQuad& out) {
-    if (t[3] != t[0] || t[4] != t[2]) return false;
-    const int ids[4] = {t[0], t[1], t[2], t[5]};
-    const SDL_Vertex* c[4] = {&v[ids[0]], &v[ids[1]], &v[ids[2]], &v[ids[3]]};
-    for (int i = 1; i < 4; ++i)
-        if (!SameColor(c[i]->color, c[0]->color)) return false;
-    float x0 = c[0]->position.x, x1 = x0, y0 = c[0]->position.y, y1 = y0;
-    for (const auto* p : c) {
-        x0 = std::min(x0, p->position.x), x1 = std::max(x1, p->position.x);
-        y0 = std::min(y0, p->position.y), y1 = std::max(y1, p->position.y);
-    }
-    constexpr float kNear = 1e-3f;
-    if (x1 - x0 < kNear || y1 - y0 < kNear) return false;
-    bool corner[4] = {false, false, false, false};  // left-top, right-top, left-bottom, right-bottom
-    for (const auto* p : c) {
-        const bool left = std::fabs(p->position.x - x0) < kNear, right = std::fabs(p->position.x - x1) < kNear;
-        const bool top = std::fabs(p->position.y - y0) < kNear, bottom = std::fabs(p->position.y - y1) < kNear;
-        if (left == right || top == bottom) return false;
-        const int k = (left ? 0 : 1) + (top ? 0 : 2);
-        if (corner[k]) return false;
-        corner[k] = true;
-        if (left) out.u0 = p->tex_coord.x;
-        else out.u1 = p->tex_coord.x;
-        if (top) out.v0 = p->tex_coord.y;
-        else out.v1 = p->tex_coord.y;
-    }
-    // Straight: each edge of the rectangle has one texture coordinate along it.
-    for (const auto* p : c) {
-        const bool left = std::fabs(p->position.x - x0) < kNear, top = std::fabs(p->position.y - y0) < kNear;
-        if (p->tex_coord.x != (left ? out.u0 : out.u1) || p->tex_coord.y != (top ? out.v0 : out.v1)) return false;
-    }
-    out.destination = {x0, y0, x1 - x0, y1 - y0};
-    out.color = c[0]->color;
-    return true;
-}
-
-// The level and source rectangle an upright quad is copied from; `exact` when
-// its pixels land one to one and untinted (SDL's fastest copy).
-struct CopyPlan {
-    SDL_Texture* texture = nullptr;
-    SDL_Rect source{0, 0, 0, 0};
-    bool exact = false;
-};
-
-CopyPlan PlanCopy(std::span<SDL_Texture* const> levels, const UprightQuad& q) {
-    CopyPlan plan;
-    if (levels.empty()) return plan;
-    int w = 0, h = 0;
-    SDL_QueryTexture(levels[0], nullptr, nullptr, &w, &h);
-    const float across = std::fabs(q.u1 - q.u0) * w / std::max(q.destination.w, 1e-3f);
-    const float down = std::fabs(q.v1 - q.v0) * h / std::max(q.destination.h, 1e-3f);
-    plan.texture = levels[static_cast<size_t>(PickLevel(levels.size(), std::min(across, down)))];
-    SDL_QueryTexture(plan.texture, nullptr, nullptr, &w, &h);
-    const int sx0 = static_cast<int>(std::lround(std::min(q.u0, q.u1) * w)), sx1 = static_cast<int>(std::lround(std::max(q.u0, q.u1) * w));
-    const int sy0 = static_cast<int>(std::lround(std::min(q.v0, q.v1) * h)), sy1 = static_cast<int>(std::lround(std::max(q.v0, q.v1) * h));
-    plan.source = {sx0, sy0, sx1 - sx0, sy1 - sy0};
-    const SDL_Color c = q.color;
-    plan.exact = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 && std::fabs(plan.source.w - q.destination.w) < 0.5f &&
-                 std::fabs(plan.source.h - q.destination.h) < 0.5f && q.u0 <= q.u1 && q.v0 <= q.v1;
-    return plan;
-}
-
-void CopyUpright(SDL_Renderer* sdl, std::span<SDL_Texture* const> levels, const UprightQuad& q) {
-    if (levels.empty()) {
-        SDL_SetRenderDrawColor(sdl, q.color.r, q.color.g, q.color.b, q.color.a);
-        SDL_RenderFillRectF(sdl, &q.destination);
-        return;
-    }
-    const CopyPlan plan = PlanCopy(levels, q);
-    if (plan.source.w <= 0 || plan.source.h <= 0) return;
-    SDL_Texture* texture = plan.texture;
-    const SDL_Rect& source = plan.source;
-    int flip = SDL_FLIP_NONE;
-    if (q.u1 < q.u0) flip |= SDL_FLIP_HORIZONTAL;
-    if (q.v1 < q.v0) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureColorMod(texture, q.color.r, q.color.g, q.color.b);
-    SDL_SetTextureAlphaMod(texture, q.color.a);
-    // The plain copy where it will do: the software renderer's flipping copy works through temporary pictures.
-    if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(sdl, texture, &source, &q.destination);
-    else SDL_RenderCopyExF(sdl, texture, &source, &q.destination, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-}
-
-// Moves a corner of every two triangles in a row that SDL would take for a rectangle.
-void KeepAsTriangles(std::vector<SDL_Vertex>& v, std::span<const int> indices) {
-    for (size_t t = 0; t + 6 <= indices.size(); t += 3) {
-        int corners[5], n = 0;
-        for (size_t k = t; k < t + 6; ++k)
-            if (std::find(corners, corners + n, indices[k]) == corners + n && n < 5) corners[n++] = indices[k];
-        if (n != 4) continue;
-        bool upright = true;
-        for (int a = 0; a < 4 && upright; ++a) {
-            int sameX = 0, sameY = 0;
-            for (int b = 0; b < 4; ++b) {
-                if (a == b) continue;
-                const SDL_Vertex &p = v[static_cast<size_t>(corners[a])], &q = v[static_cast<size_t>(corners[b])];
-                sameX += p.position.x == q.position.x;
-                sameY += p.position.y == q.position.y;
-            }
-            upright = sameX == 1 && sameY == 1;
-        }
-        if (upright) v[static_cast<size_t>(corners[3])].position.x += 1.0f / 1024;
-    }
 }
 
 }  // namespace
@@ -291,7 +80,7 @@ void Renderer::Init() {
         SDL_SetTextureBlendMode(placeholder.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(placeholder.texture, SDL_ScaleModeNearest);
     }
-    if (surface_) placeholder.pixels.push_back(PlaceholderPixels(pixels, kPlaceholderPixels));
+    if (surface_) placeholder.pixels.push_back(SquarePicture(pixels, kPlaceholderPixels));
     placeholder.width = placeholder.height = kPlaceholderPixels;
     placeholder.pixelsPerUnit = kPlaceholderPixels / kPlaceholderUnits;
     placeholder.name = "(placeholder)";
@@ -655,7 +444,19 @@ void Renderer::SubmitSoftware(const Source& source, std::span<const int> indices
         if (t + 6 <= indices.size() && FindUprightQuad(scratch_.data(), indices.data() + t, quad) &&
             (!raster || levels.empty() || PlanCopy(levels, quad).exact)) {
             flush();
-            CopyUpright(sdl_, levels, quad);
+            if (raster && !levels.empty()) {
+                // One to one: copied here, SDL's queue first.
+                const CopyPlan plan = PlanCopy(levels, quad);
+                size_t k = 0;
+                while (k < levels.size() && levels[k] != plan.texture) ++k;
+                const SDL_Surface* level = source.pixels[std::min(k, source.pixels.size() - 1)];
+                SDL_RenderFlush(sdl_);
+                RasterCopy(surface_, clip_, {static_cast<const std::uint32_t*>(level->pixels), level->w, level->h, level->pitch / 4},
+                           {plan.source.x, plan.source.y, plan.source.w, plan.source.h},
+                           static_cast<int>(std::lround(quad.destination.x)), static_cast<int>(std::lround(quad.destination.y)));
+            } else {
+                CopyUpright(sdl_, levels, quad);
+            }
             t += 6;
         } else {
             softwareIndices_.insert(softwareIndices_.end(), indices.begin() + static_cast<std::ptrdiff_t>(t),

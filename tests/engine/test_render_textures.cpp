@@ -50,6 +50,23 @@ TEST_F(RenderTextures, PixelsPerUnitFollowTheFolderTheArtIsBuiltInto) {
     }
 }
 
+TEST_F(RenderTextures, ArtDrawnSmallerThanItsPixelsIsAveragedNotPicked) {
+    // One-pixel black and white stripes: at half size each screen pixel covers two of
+    // them and must show their mean, at any scale, turned or not.
+    WritePng("art/test/stripes.png", 64, 64, [](int x, int) {
+        return x % 2 ? SDL_Color{255, 255, 255, 255} : SDL_Color{0, 0, 0, 255};
+    });
+    SpriteRenderer* s = AddSprite("Stripes", "art/test/stripes.png", {0, 0, 0});  // 32 units: 2 pixels a unit
+    for (float turn : {0.0f, 30.0f})
+        for (auto [w, h] : {std::pair{800, 1400}, {400, 700}, {200, 350}}) {
+            SCOPED_TRACE(std::to_string(w) + " wide, turned " + std::to_string(turn));
+            s->transform().SetLocalEulerZ(turn);
+            const Renderer& r = Frame(w, h);
+            const float scale = r.outputScale();
+            for (Vec2 p : {Vec2{-9, 5}, Vec2{3, -7}, Vec2{8, 9}}) EXPECT_RGB_NEAR(At(p, scale), (Rgb{128, 128, 128}));
+        }
+}
+
 TEST_F(RenderTextures, TheBuiltFolderIsSearchedBeforeTheSourceFolder) {
     const auto built = dir_ / "built";
     WriteSolidPng("art/ui/both.png", 4, 4, {0, 255, 0, 255});

@@ -104,14 +104,35 @@ TEST_F(RenderUi, AlphaBlendsAndCanvasGroupsMultiplyIt) {
         Frame();
         EXPECT_RGB_NEAR(At({0, 0}), row.expected);
         EXPECT_RGB_NEAR(At({80, 0}), kBlue);
-        // The quad's diagonal runs through pixel centres: each is drawn once, none is skipped.
-        for (int x = 352; x < 448; x += 3) EXPECT_RGB_NEAR(Pixel(x, 1099 - x), row.expected) << "diagonal at x " << x;
     }
     g1->SetEnabled(false);  // a disabled group does nothing
     g2->alpha = 1;
     over->color.a = 1;
     Frame();
     EXPECT_RGB_NEAR(At({0, 0}), kRed);
+}
+
+TEST_F(RenderUi, EveryPixelOfATintedQuadIsBlendedOnceAtAnyScale) {
+    // Two triangles share each quad's diagonal; where pixel centres fall on it, one must
+    // draw them and the other not (a gap shows the background, a double a darker line).
+    AddImage("Under", {0, 0}, {800, 1400}, ToColor(kBlue));
+    WriteSolidPng("art/test/white.png", 64, 64, {255, 255, 255, 255});
+    Image* over = AddImage("Over", {0, 0}, {80, 80}, ToColor(kRed, 0.5f));
+    over->sprite = "art/test/white.png";
+    int wrong = 0;
+    for (Vec2 centre : {Vec2{-155, 440}, Vec2{-100, 100}, Vec2{37, -251}})
+        for (float side : {50.0f, 80.0f, 120.0f})
+            for (auto [w, h] : {std::pair{480, 840}, {560, 980}, {720, 1260}}) {
+                over->rectTransform()->SetAnchoredPosition(centre);
+                over->rectTransform()->SetSizeDelta({side, side});
+                const Renderer& r = Frame(w, h);
+                const float s = r.outputScale();
+                const Vec2 lo = (Vec2{400, 700} + Vec2{centre.x, -centre.y} - side * 0.5f) * s;
+                for (int y = static_cast<int>(lo.y) + 2; y < static_cast<int>(lo.y + side * s) - 1; ++y)
+                    for (int x = static_cast<int>(lo.x) + 2; x < static_cast<int>(lo.x + side * s) - 1; ++x)
+                        wrong += !Near(Pixel(x, y), {128, 0, 127});
+            }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(RenderUi, CanvasesDrawBySortingOrderAndNestedOverridesSortOnTheirOwn) {

@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libpw_game.a"
-)
