@@ -311,21 +311,21 @@ CommandResult Driver::Expect(const std::vector<std::string>& words, size_t start
         return CommandResult::Fail("expected animation state " + Quoted(words[start + 2]) + " on " + Quoted(a) + ", got " + Quoted(got));
     }
     if (kind == "field") {
-        const std::string& spec = words[start + 2];
+        const std::string& fieldPath = words[start + 2];
         const std::string& want = words[start + 3];
-        const size_t dot = spec.find('.');
+        const size_t dot = fieldPath.find('.');
         GameObject* o = Resolve(a, true);
-        if (!o) return CommandResult::Fail("expected " + spec + " on " + Quoted(a) + ", got no such object");
-        Component* c = o->GetComponentByTypeName(spec.substr(0, dot));
-        if (!c) return CommandResult::Fail("expected component " + spec.substr(0, dot) + " on " + Quoted(a) + ", got none");
-        const FieldInfo* f = c->type().FindField(spec.substr(dot + 1));
-        if (!f) return CommandResult::Fail("expected field " + spec + ", got a component without it");
+        if (!o) return CommandResult::Fail("expected " + fieldPath + " on " + Quoted(a) + ", got no such object");
+        Component* c = o->GetComponentByTypeName(fieldPath.substr(0, dot));
+        if (!c) return CommandResult::Fail("expected component " + fieldPath.substr(0, dot) + " on " + Quoted(a) + ", got none");
+        const FieldInfo* f = c->type().FindField(fieldPath.substr(dot + 1));
+        if (!f) return CommandResult::Fail("expected field " + fieldPath + ", got a component without it");
         const Json actual = f->write(*c);
         Json expected = Json::parse(want, nullptr, false);
         if (expected.is_discarded()) expected = want;
         const bool same = JsonClose(actual, expected) || (actual.is_string() && actual.get<std::string>() == want);
         if (same) return CommandResult::Ok();
-        return CommandResult::Fail("expected " + spec + " = " + want + " on " + Quoted(a) + ", got " + actual.dump());
+        return CommandResult::Fail("expected " + fieldPath + " = " + want + " on " + Quoted(a) + ", got " + actual.dump());
     }
     if (kind == "log") {
         if (Log::Contains(a)) return CommandResult::Ok();

@@ -33,7 +33,7 @@ struct ColliderLink {
     b2Body* ownBody = nullptr;         // the static body of a collider without a Rigidbody2D
     Rigidbody2D* attached = nullptr;
     // What the fixtures were built from.
-    ShapeSpec spec;
+    ShapeSpec shape;
     Affine2 toBody;
     bool trigger = false;
     float friction = 0, bounciness = 0;

@@ -411,10 +411,10 @@ void PhysicsSystem::SyncCollider(Collider2D& c, const Owners& owners, std::vecto
     auto& link = *c.link_;
     GameObject& o = c.gameObject();
     Rigidbody2D* rb = OwnerOf(o, owners);
-    ShapeSpec& spec = *scratch_;
+    ShapeSpec& shape = *scratch_;
     bool want = c.IsAlive() && c.enabled() && o.activeInHierarchy() && (!rb || rb->link_->body);
     if (want) {
-        const std::string problem = c.DescribeShape(spec);
+        const std::string problem = c.DescribeShape(shape);
         if (!problem.empty()) {
             if (problem != link.problem) Log::Error(Where(c) + " " + problem + "; it is left out of the simulation");
             link.problem = problem;
@@ -462,30 +462,30 @@ void PhysicsSystem::SyncCollider(Collider2D& c, const Owners& owners, std::vecto
 
     const Affine2 toBody = Affine2::Compose(Affine2::InversePose(hostPosition, hostAngle),
                                             Affine2::FromMatrix(c.transform().LocalToWorld()));
-    const bool unchanged = spec == link.spec && toBody.NearlyEquals(link.toBody, kPoseTolerance) &&
+    const bool unchanged = shape == link.shape && toBody.NearlyEquals(link.toBody, kPoseTolerance) &&
                            link.trigger == c.isTrigger && link.friction == c.friction &&
                            link.bounciness == c.bounciness;
     const int layer = o.layer();
     if (!unchanged || (link.fixtures.empty() && link.problem.empty())) {
-        BuildFixtures(c, *host, spec, toBody, exits);
+        BuildFixtures(c, *host, shape, toBody, exits);
     } else if (layer != link.layer) {
         link.layer = layer;
         for (b2Fixture* f : link.fixtures) f->Refilter();
     }
 }
 
-void PhysicsSystem::BuildFixtures(Collider2D& c, b2Body& host, const ShapeSpec& spec, const Affine2& toBody,
+void PhysicsSystem::BuildFixtures(Collider2D& c, b2Body& host, const ShapeSpec& shape, const Affine2& toBody,
                                   std::vector<ContactEvent>& exits) {
     auto& link = *c.link_;
     DestroyFixtures(c, &exits);
-    link.spec = spec;
+    link.shape = shape;
     link.toBody = toBody;
     link.trigger = c.isTrigger;
     link.friction = c.friction;
     link.bounciness = c.bounciness;
     link.layer = c.gameObject().layer();
     std::string problem;
-    const auto shapes = physics::BuildShapes(spec, toBody, problem);
+    const auto shapes = physics::BuildShapes(shape, toBody, problem);
     if (shapes.empty()) {
         // Kept out until its outline or transform changes; its contacts end now.
         if (problem != link.problem) Log::Error(Where(c) + " " + problem + "; it is left out of the simulation");
@@ -551,7 +551,7 @@ void PhysicsSystem::RemoveCollider(Collider2D& c, std::vector<ContactEvent>* exi
     link.ownBody = nullptr;
     link.host = nullptr;
     link.attached = nullptr;
-    link.spec = {};
+    link.shape = {};
 }
 
 void PhysicsSystem::RemoveBody(Rigidbody2D& rb, std::vector<ContactEvent>* exits) {

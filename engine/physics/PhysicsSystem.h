@@ -190,7 +190,7 @@ private:
     void SyncJoint(Joint2D& joint);
     void CreateBody(Rigidbody2D& body);
     void UpdateMass(Rigidbody2D& body);
-    void BuildFixtures(Collider2D& collider, b2Body& host, const physics::ShapeSpec& spec,
+    void BuildFixtures(Collider2D& collider, b2Body& host, const physics::ShapeSpec& shape,
                        const physics::Affine2& toBody, std::vector<ContactEvent>& exits);
     // A null `exits` means quietly: the collider is being freed.
     void RemoveCollider(Collider2D& collider, std::vector<ContactEvent>* exits);

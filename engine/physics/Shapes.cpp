@@ -110,10 +110,10 @@ bool Triangulate(std::vector<b2Vec2> p, std::vector<std::vector<b2Vec2>>& triang
     return true;
 }
 
-void AddPolygon(const ShapeSpec& spec, const Affine2& toBody, std::vector<std::unique_ptr<b2Shape>>& out,
+void AddPolygon(const ShapeSpec& shape, const Affine2& toBody, std::vector<std::unique_ptr<b2Shape>>& out,
                 std::string& problem) {
     std::vector<b2Vec2> pts;
-    for (Vec2 p : spec.points) pts.push_back(ToMeters(toBody.Apply(p)));
+    for (Vec2 p : shape.points) pts.push_back(ToMeters(toBody.Apply(p)));
     pts = WithoutRepeats(pts);
     if (pts.size() < 3) {
         problem = "needs at least three distinct points";
@@ -166,32 +166,32 @@ Affine2 Affine2::Compose(const Affine2& f, const Affine2& s) {
             f.b * s.c + f.d * s.d, f.a * s.tx + f.c * s.ty + f.tx, f.b * s.tx + f.d * s.ty + f.ty};
 }
 
-std::vector<std::unique_ptr<b2Shape>> BuildShapes(const ShapeSpec& spec, const Affine2& toBody, std::string& problem) {
+std::vector<std::unique_ptr<b2Shape>> BuildShapes(const ShapeSpec& shape, const Affine2& toBody, std::string& problem) {
     std::vector<std::unique_ptr<b2Shape>> out;
     problem.clear();
     if (std::fabs(toBody.Determinant()) < 1e-12f) {
         problem = "is scaled to nothing";
         return out;
     }
-    switch (spec.kind) {
+    switch (shape.kind) {
         case ShapeSpec::Kind::None: problem = "has no shape"; break;
-        case ShapeSpec::Kind::Polygon: AddPolygon(spec, toBody, out, problem); break;
+        case ShapeSpec::Kind::Polygon: AddPolygon(shape, toBody, out, problem); break;
         case ShapeSpec::Kind::Circle: {
-            const float radius = ToMeters(spec.radius * toBody.MaxScale());
+            const float radius = ToMeters(shape.radius * toBody.MaxScale());
             if (!(radius >= kMinRadius)) {
                 problem = "radius is too small to simulate";
                 break;
             }
             auto circle = std::make_unique<b2CircleShape>();
-            circle->m_p = ToMeters(toBody.Apply(spec.center));
+            circle->m_p = ToMeters(toBody.Apply(shape.center));
             circle->m_radius = radius;
             out.push_back(std::move(circle));
             break;
         }
         case ShapeSpec::Kind::Edges: {
-            for (size_t i = 0; i + 1 < spec.points.size(); ++i) {
-                const b2Vec2 p = ToMeters(toBody.Apply(spec.points[i]));
-                const b2Vec2 q = ToMeters(toBody.Apply(spec.points[i + 1]));
+            for (size_t i = 0; i + 1 < shape.points.size(); ++i) {
+                const b2Vec2 p = ToMeters(toBody.Apply(shape.points[i]));
+                const b2Vec2 q = ToMeters(toBody.Apply(shape.points[i + 1]));
                 if (b2Distance(p, q) < kMinEdge) continue;
                 auto edge = std::make_unique<b2EdgeShape>();
                 edge->SetTwoSided(p, q);

@@ -50,7 +50,7 @@ struct ShapeSpec {
 // Box2D shapes in body space, metres: one for a circle, box or small convex
 // polygon, several for a concave polygon or an edge chain. Empty with `problem`
 // set when the outline cannot be simulated (too small, degenerate, crossing itself).
-std::vector<std::unique_ptr<b2Shape>> BuildShapes(const ShapeSpec& spec, const Affine2& toBody, std::string& problem);
+std::vector<std::unique_ptr<b2Shape>> BuildShapes(const ShapeSpec& shape, const Affine2& toBody, std::string& problem);
 
 // The exact world bounds of a shape child (Box2D's own add its skin).
 b2AABB CoreBounds(const b2Shape& shape, int child, const b2Transform& xf);
