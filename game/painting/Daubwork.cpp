@@ -26,10 +26,6 @@ using tools::VectorBrushesTools;
 
 namespace {
 
-int Trunc(float v) {
-    if (!(v == v)) return 0;
-    return static_cast<int>(std::clamp(v, -1.0e9f, 1.0e9f));
-}
 
 bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
 

@@ -1,12 +1,20 @@
 // The painting engine's enumerations, shared by the engine, its tools and its undo steps.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace daubwork {
+
+// Float to int by truncation toward zero, as the canvas maths expects; NaN gives 0
+// and huge values are held in range instead of overflowing.
+inline int Trunc(float v) {
+    if (!(v == v)) return 0;
+    return static_cast<int>(std::clamp(v, -1.0e9f, 1.0e9f));
+}
 
 // All stored as 32-bit integers.
 enum class DrawMode : std::int32_t { Default = 0, CustomBrush = 1, FloodFill = 2, Pattern = 3, Stamp = 4 };

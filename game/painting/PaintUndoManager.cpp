@@ -24,10 +24,6 @@ using tools::VectorBrushesTools;
 
 namespace {
 
-int Trunc(float v) {
-    if (!(v == v)) return 0;
-    return static_cast<int>(std::clamp(v, -1.0e9f, 1.0e9f));
-}
 
 // Clears doingWork however the undo or redo ends.
 struct WorkGuard {
