@@ -5,12 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/GameObject.h"
-#include "engine/platform/Clock.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/PrefStore.h"
-#include "engine/platform/Random.h"
+#include "bench/BenchWorld.h"
 
 namespace {
 
@@ -22,34 +17,8 @@ public:
     static void Reflect(engine::TypeBuilder<Spinner>& t) { t.Name("Spinner").Field("speed", &Spinner::speed); }
 };
 
-struct BenchWorld {
-    std::filesystem::path root;
-    engine::TypeRegistry types;
-    engine::Clock clock;
-    engine::Random random{1};
-    std::unique_ptr<engine::DataFolder> data;
-    std::unique_ptr<engine::PrefStore> prefs;
-    std::unique_ptr<engine::World> world;
-
-    BenchWorld() {
-        engine::Log::SetEcho(false);
-        root = std::filesystem::temp_directory_path() / ("pw-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root / "assets/scenes");
-        data = std::make_unique<engine::DataFolder>(root / "data");
-        prefs = std::make_unique<engine::PrefStore>(root / "data/prefs.txt");
-        types.Register<Spinner>();
-        engine::Services s;
-        s.prefs = prefs.get();
-        s.clock = &clock;
-        s.random = &random;
-        s.data = data.get();
-        s.assetRoot = root / "assets";
-        world = std::make_unique<engine::World>(types, s);
-    }
-    ~BenchWorld() {
-        world.reset();
-        std::filesystem::remove_all(root);
-    }
+struct SpinnerWorld : BenchWorld {
+    SpinnerWorld() : BenchWorld("engine", 1, [](engine::TypeRegistry& t) { t.Register<Spinner>(); }) {}
 };
 
 void WriteLargeScene(const std::filesystem::path& file, int objects) {
@@ -62,7 +31,7 @@ void WriteLargeScene(const std::filesystem::path& file, int objects) {
 }
 
 void BM_FrameOf5000UpdatingComponents(benchmark::State& state) {
-    BenchWorld bw;
+    SpinnerWorld bw;
     for (int i = 0; i < 5000; ++i) bw.world->CreateObject("Item" + std::to_string(i))->AddComponent<Spinner>();
     bw.world->Tick(1 / 60.0f);
     for (auto _ : state) bw.world->Tick(1 / 60.0f);
@@ -72,7 +41,7 @@ void BM_FrameOf5000UpdatingComponents(benchmark::State& state) {
 BENCHMARK(BM_FrameOf5000UpdatingComponents)->Unit(benchmark::kMicrosecond);
 
 void BM_Load5000ObjectScene(benchmark::State& state) {
-    BenchWorld bw;
+    SpinnerWorld bw;
     WriteLargeScene(bw.root / "assets/scenes/Large.json", 5000);
     for (auto _ : state) {
         if (!bw.world->LoadSceneNow("Large")) state.SkipWithError("load failed");
@@ -81,7 +50,7 @@ void BM_Load5000ObjectScene(benchmark::State& state) {
 BENCHMARK(BM_Load5000ObjectScene)->Unit(benchmark::kMillisecond);
 
 void BM_FindByPathSixDeep(benchmark::State& state) {
-    BenchWorld bw;
+    SpinnerWorld bw;
     // Siblings at every level, so the walk has to choose.
     for (int r = 0; r < 20; ++r) {
         engine::GameObject* at = bw.world->CreateObject("Root" + std::to_string(r));

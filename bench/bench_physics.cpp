@@ -10,13 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
-#include "engine/platform/Clock.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/PrefStore.h"
-#include "engine/platform/Random.h"
 
 namespace {
 
@@ -30,32 +26,15 @@ public:
     static void Reflect(engine::TypeBuilder<Counter>& t) { t.Name("Counter"); }
 };
 
-struct TriggerField {
-    std::filesystem::path root;
-    engine::TypeRegistry types;
-    engine::Clock clock;
-    engine::Random random{3};
-    std::unique_ptr<engine::DataFolder> data;
-    std::unique_ptr<engine::PrefStore> prefs;
-    std::unique_ptr<engine::World> world;
+struct TriggerField : BenchWorld {
     engine::PhysicsSystem* physics = nullptr;
     std::vector<engine::GameObject*> movers;
 
-    TriggerField() {
-        engine::Log::SetEcho(false);
-        root = std::filesystem::temp_directory_path() / ("pw-bench-physics-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root / "assets");
-        data = std::make_unique<engine::DataFolder>(root / "data");
-        prefs = std::make_unique<engine::PrefStore>(root / "data/prefs.txt");
-        engine::RegisterPhysicsTypes(types);
-        types.Register<Counter>();
-        engine::Services s;
-        s.prefs = prefs.get();
-        s.clock = &clock;
-        s.random = &random;
-        s.data = data.get();
-        s.assetRoot = root / "assets";
-        world = std::make_unique<engine::World>(types, s);
+    TriggerField()
+        : BenchWorld("physics", 3, [](engine::TypeRegistry& t) {
+              engine::RegisterPhysicsTypes(t);
+              t.Register<Counter>();
+          }) {
         physics = static_cast<engine::PhysicsSystem*>(&world->AddSystem(engine::MakePhysicsSystem(*world)));
         // 50 targets in a 10 × 5 grid over an 800 × 1400 screen.
         for (int i = 0; i < 50; ++i) {
@@ -78,11 +57,6 @@ struct TriggerField {
         Move(0);
         physics->FixedStep(*world);
     }
-    ~TriggerField() {
-        world.reset();
-        std::filesystem::remove_all(root);
-    }
-
     // Each item circles its own spot, so contacts begin, stay and end all the time.
     void Move(int step) {
         for (size_t i = 0; i < movers.size(); ++i) {

@@ -11,12 +11,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/BenchWorld.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Clock.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/PrefStore.h"
-#include "engine/platform/Random.h"
 #include "engine/render/DynamicTexture.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
@@ -59,40 +56,18 @@ void WriteDisc(const std::filesystem::path& file, int size, SDL_Color color) {
     SDL_FreeSurface(s);
 }
 
-struct RenderBench {
-    std::filesystem::path root;
-    engine::TypeRegistry types;
-    engine::Clock clock;
-    engine::Random random{1};
-    std::unique_ptr<engine::DataFolder> data;
-    std::unique_ptr<engine::PrefStore> prefs;
-    std::unique_ptr<engine::World> world;
+struct RenderBench : BenchWorld {
     std::unique_ptr<engine::Renderer> renderer;
 
-    RenderBench(int width, int height) {
-        engine::Log::SetEcho(false);
-        root = std::filesystem::temp_directory_path() / ("pw-bench-render-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root / "assets/scenes");
-        data = std::make_unique<engine::DataFolder>(root / "data");
-        prefs = std::make_unique<engine::PrefStore>(root / "data/prefs.txt");
-        engine::RegisterUiTypes(types);
-        engine::RegisterRenderTypes(types);
-        types.Register<QuadSwarm>();
-        engine::Services s;
-        s.prefs = prefs.get();
-        s.clock = &clock;
-        s.random = &random;
-        s.data = data.get();
-        s.assetRoot = root / "assets";
-        world = std::make_unique<engine::World>(types, s);
+    RenderBench(int width, int height)
+        : BenchWorld("render", 1, [](engine::TypeRegistry& t) {
+              engine::RegisterUiTypes(t);
+              engine::RegisterRenderTypes(t);
+              t.Register<QuadSwarm>();
+          }) {
         world->SetSceneSettings({{1400, 800}, engine::Orientation::Landscape});
         std::string error;
         renderer = engine::Renderer::Offscreen(width, height, error);
-    }
-    ~RenderBench() {
-        renderer.reset();
-        world.reset();
-        std::filesystem::remove_all(root);
     }
 };
 
