@@ -2,6 +2,7 @@
 #include "game/GameModule.h"
 
 #include "engine/core/Reflection.h"
+#include "game/interaction/InteractionModule.h"
 #include "game/map/MapModule.h"
 #include "game/painting/Daubwork.h"
 #include "game/painting/PaintUndoManager.h"
@@ -14,11 +15,13 @@ void PinewanderModule::RegisterTypes(engine::TypeRegistry& types) {
     types.Register<daubwork::PaintUndoManager>();
     RegisterShellTypes(types);
     RegisterMapTypes(types);
+    RegisterInteractionTypes(types);
 }
 
 void PinewanderModule::ResetRunState() {
     ResetShellRunState();
     ResetMapRunState();
+    ResetInteractionRunState();
 }
 
 void PinewanderModule::RegisterDriverCommands(engine::Driver& driver) { RegisterMapDriverCommands(driver); }

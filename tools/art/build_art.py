@@ -7,6 +7,7 @@
 Standard library only.  The SVGs it writes are the checked-in sources the
 build rasterises; edit the drawing code here, then run this again.
 """
+import importlib
 import os
 import sys
 
@@ -17,7 +18,7 @@ sys.path.insert(0, HERE)
 ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 ART = os.path.join(ROOT, "assets", "art")
 
-GROUPS = ["ui", "map", "characters", "stations", "painting"]
+GROUPS = ["ui", "map", "characters", "stations", "painting", "kit_drag", "kit_hand", "kit_slider"]
 
 
 def load(group):
@@ -31,6 +32,8 @@ def load(group):
         from pw import stations as m
     elif group == "painting":
         from pw import mandala as m
+    elif group in ("kit_drag", "kit_hand", "kit_slider"):
+        m = importlib.import_module("pw." + group + "_files")
     else:
         raise SystemExit("unknown group " + group)
     return m.files()

@@ -1,0 +1,8 @@
+#include "engine/core/Reflection.h"
+#include "game/interaction/InteractionModule.h"
+
+namespace game {
+
+void RegisterDragableTypes(engine::TypeRegistry& types) { (void)types; }
+
+}  // namespace game

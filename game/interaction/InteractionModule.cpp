@@ -1,0 +1,13 @@
+#include "game/interaction/InteractionModule.h"
+
+namespace game {
+
+void RegisterInteractionTypes(engine::TypeRegistry& types) {
+    RegisterItemDragTypes(types);
+    RegisterDragableTypes(types);
+    RegisterSliderTypes(types);
+}
+
+void ResetInteractionRunState() { ResetSliderRunState(); }
+
+}  // namespace game

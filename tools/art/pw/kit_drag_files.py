@@ -1,0 +1,5 @@
+"""Art of the interaction kit's demo: draggable items, targets and their indicators (assets/art/kit/)."""
+
+
+def files():
+    return {}
