@@ -1,0 +1,33 @@
+#include "game/interaction/ItemDragCommon.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+
+namespace game::itemdrag {
+
+engine::Vec3 ScreenToWorldPoint(const engine::World& world, engine::Vec2 screen) {
+    if (const engine::Camera* camera = engine::Camera::Main(world)) return camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    const engine::Vec2 p = engine::ScreenToWorld(world, screen);
+    return {p.x, p.y, engine::CameraPose{}.z};
+}
+
+engine::Vec3 Lerp(const engine::Vec3& from, const engine::Vec3& to, float t) {
+    return from + (to - from) * std::clamp(t, 0.0f, 1.0f);
+}
+
+void ShowIndicator(engine::Collider2D& target, bool show) {
+    engine::GameObject* indicator = target.gameObject().Find("Indicator");
+    if (!indicator) {
+        engine::Log::Info("This target has no child named 'Indicator'... " + target.gameObject().name());
+        return;
+    }
+    indicator->SetActive(show);
+}
+
+}  // namespace game::itemdrag
