@@ -178,4 +178,29 @@ struct FieldTraits<std::vector<T>> {
     }
 };
 
+// A vector<bool> packs its flags, so its elements cannot be read in place as above.
+template <>
+struct FieldTraits<std::vector<bool>> {
+    static std::string Kind() { return "list of bool"; }
+    static void Read(std::vector<bool>& out, const Json& j, LoadContext& ctx) {
+        if (!j.is_array()) throw FieldError("expected a list, got " + JsonTypeName(j));
+        out.assign(j.size(), false);
+        for (size_t i = 0; i < j.size(); ++i) {
+            bool flag = false;
+            try {
+                FieldTraits<bool>::Read(flag, j[i], ctx);
+            } catch (const FieldError& e) {
+                throw FieldError("item " + std::to_string(i) + ": " + e.what());
+            }
+            out[i] = flag;
+        }
+    }
+    static Json Write(const std::vector<bool>& v) {
+        Json a = Json::array();
+        for (bool flag : v) a.push_back(flag);
+        return a;
+    }
+    static void Copy(const std::vector<bool>& from, std::vector<bool>& to, const CloneMap&) { to = from; }
+};
+
 }  // namespace engine

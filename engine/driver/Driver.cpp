@@ -80,7 +80,7 @@ const std::map<std::string, std::pair<size_t, size_t>>& ExpectKinds() {
     static const std::map<std::string, std::pair<size_t, size_t>> kinds = {
         {"scene", {1, 1}}, {"active", {1, 1}}, {"inactive", {1, 1}}, {"missing", {1, 1}}, {"text", {2, 2}},
         {"pref", {2, 2}},  {"nopref", {1, 1}}, {"anim", {2, 2}},     {"field", {3, 3}},   {"log", {1, 1}},
-        {"nolog", {1, 1}}};
+        {"nolog", {1, 1}}, {"position", {3, 4}}};
     return kinds;
 }
 
@@ -93,6 +93,9 @@ std::string CheckBuiltinExpect(const ScriptLine& line, size_t start) {
         return "expect " + it->first + " takes " + std::to_string(it->second.first) + " argument(s)";
     if (it->first == "field" && line.words[start + 2].find('.') == std::string::npos)
         return "expect field needs Component.field";
+    if (it->first == "position")
+        for (size_t i = start + 2; i < line.words.size(); ++i)
+            if (!IsNumber(line.words[i])) return "expect position PATH X Y [TOLERANCE] needs numbers, got '" + line.words[i] + "'";
     return {};
 }
 
@@ -326,6 +329,18 @@ CommandResult Driver::Expect(const std::vector<std::string>& words, size_t start
         const bool same = JsonClose(actual, expected) || (actual.is_string() && actual.get<std::string>() == want);
         if (same) return CommandResult::Ok();
         return CommandResult::Fail("expected " + fieldPath + " = " + want + " on " + Quoted(a) + ", got " + actual.dump());
+    }
+    if (kind == "position") {
+        // World x and y, within TOLERANCE world units (default 0.5).
+        GameObject* o = Resolve(a, true);
+        if (!o) return CommandResult::Fail("expected a position of " + Quoted(a) + ", got no such object");
+        const double x = std::stod(words[start + 2]), y = std::stod(words[start + 3]);
+        const double tolerance = words.size() > start + 4 ? std::stod(words[start + 4]) : 0.5;
+        const Vec3 p = o->transform().position();
+        if (std::fabs(p.x - x) <= tolerance && std::fabs(p.y - y) <= tolerance) return CommandResult::Ok();
+        std::ostringstream got;
+        got << p.x << " " << p.y;
+        return CommandResult::Fail("expected " + Quoted(a) + " at " + words[start + 2] + " " + words[start + 3] + ", got " + got.str());
     }
     if (kind == "log") {
         if (Log::Contains(a)) return CommandResult::Ok();
