@@ -8,7 +8,7 @@
 namespace game::test {
 namespace {
 
-using KitDragable = KitWorld;
+using KitDragable = DragableKitWorld;
 
 TEST_F(KitDragable, AnItemWithoutTargetsNeverFinishes) {
     Target("Stray", {0, 100});

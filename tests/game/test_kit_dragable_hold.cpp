@@ -8,7 +8,7 @@
 namespace game::test {
 namespace {
 
-class KitHold : public KitWorld {
+class KitHold : public DragableKitWorld {
 protected:
     BoxCollider2D* mud = nullptr;
     GameObject* effects = nullptr;

@@ -38,7 +38,7 @@ public:
     static void Reflect(engine::TypeBuilder<CountingDragable>& t) { t.Name("CountingDragable").Base<DragableObject>(); }
 };
 
-class KitWorld : public engine::test::PhysicsWorld {
+class DragableKitWorld : public engine::test::PhysicsWorld {
 public:
     // Pointer moves, beside the physics world's object moves of the same name.
     using engine::test::PhysicsWorld::MoveTo;

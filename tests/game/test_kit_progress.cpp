@@ -8,7 +8,7 @@
 namespace game::test {
 namespace {
 
-class KitProgress : public KitWorld {
+class KitProgress : public DragableKitWorld {
 protected:
     GameProgressBar* bar = nullptr;
     engine::Image* fill = nullptr;

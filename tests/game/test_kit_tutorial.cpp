@@ -10,7 +10,7 @@
 namespace game::test {
 namespace {
 
-class KitTutorial : public KitWorld {
+class KitTutorial : public DragableKitWorld {
 protected:
     TutorialController* tutorial = nullptr;
     GameObject* hand = nullptr;
