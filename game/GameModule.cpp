@@ -4,6 +4,7 @@
 #include "engine/core/Reflection.h"
 #include "game/interaction/InteractionModule.h"
 #include "game/map/MapModule.h"
+#include "game/painting/CanvasDisplay.h"
 #include "game/painting/Daubwork.h"
 #include "game/painting/PaintUndoManager.h"
 #include "game/shell/ShellModule.h"
@@ -25,5 +26,8 @@ void PinewanderModule::ResetRunState() {
 }
 
 void PinewanderModule::RegisterDriverCommands(engine::Driver& driver) { RegisterMapDriverCommands(driver); }
+
+// Painting canvases are shown and hit through the renderer and the physics layer.
+void PinewanderModule::WorldCreated(engine::World& world) { daubwork::AddCanvasSeams(world); }
 
 }  // namespace game

@@ -11,6 +11,7 @@ public:
     void RegisterTypes(engine::TypeRegistry& types) override;
     void ResetRunState() override;
     void RegisterDriverCommands(engine::Driver& driver) override;
+    void WorldCreated(engine::World& world) override;
 };
 
 }  // namespace game

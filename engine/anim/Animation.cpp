@@ -14,11 +14,19 @@ std::unique_ptr<WorldSystem> MakeAnimationSystem() { return std::make_unique<Ani
 void AnimationSystem::AfterUpdate(World& world) {
     std::vector<Ref<Animator>> batch = std::move(batch_);
     batch.clear();
+    // Animator is final: its components are exactly those of its type, which is cheaper
+    // to compare than a cast on every component of every object.
+    const TypeInfo* animatorType = world.types().Find(std::type_index(typeid(Animator)));
+    if (!animatorType) {
+        batch_ = std::move(batch);
+        return;
+    }
     world.ForEachObject(
         [&](GameObject& o) {
             for (const auto& c : o.components())
-                if (auto* a = dynamic_cast<Animator*>(c.get()); a && a->IsPlaying() && a->isActiveAndEnabled())
-                    batch.emplace_back(a);
+                if (&c->type() == animatorType)
+                    if (auto* a = static_cast<Animator*>(c.get()); a->IsPlaying() && a->isActiveAndEnabled())
+                        batch.emplace_back(a);
             return true;
         },
         false);

@@ -50,6 +50,9 @@ int ChannelIndex(char c) {
     }
 }
 
+// A colour channel as scene data stores it (FormatColor).
+int EightBit(float f) { return static_cast<int>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f)); }
+
 std::string Quote(std::string_view s) { return "'" + std::string(s) + "'"; }
 
 std::string Article(AnimParamType t) { return (t == AnimParamType::Int ? "an " : "a ") + std::string(AnimParamTypeName(t)); }
@@ -216,13 +219,13 @@ void Animator::Step(float deltaTime) {
         time_ += advance;
         fresh_ = false;
         dirty_ = true;
-        if (!FireEvents(from, time_, inclusive)) {
+        if (!FireEvents(self, keep, from, time_, inclusive)) {
             // An event played a state: show its first pose now.
             if (self && running_ && controller_ && serial_ != serial) ApplyCurves();
             return;
         }
     }
-    if (dirty_ && !ApplyCurves()) return;
+    if (dirty_ && !ApplyCurves(self, keep)) return;
     const int t = PickTransition();
     if (t < 0) return;
     const AnimTransition& tr = keep->transitions[static_cast<size_t>(t)];
@@ -230,14 +233,14 @@ void Animator::Step(float deltaTime) {
         if (keep->parameters[static_cast<size_t>(c.param)].type == AnimParamType::Trigger)
             params_[static_cast<size_t>(c.param)].b = false;
     Enter(tr.to, 0);
-    ApplyCurves();
+    ApplyCurves(self, keep);
 }
 
-bool Animator::FireEvents(double from, double to, bool inclusive) {
-    const auto keep = controller_;
+// `self` and `keep` are the caller's: this animator and the controller it plays.
+bool Animator::FireEvents(const Ref<Animator>& self, const std::shared_ptr<const AnimatorController>& keep, double from,
+                          double to, bool inclusive) {
     const AnimState& s = keep->states[static_cast<size_t>(state_)];
     if (s.events.empty()) return true;
-    Ref<Animator> self(this);
     const std::uint64_t serial = serial_;
     auto inRange = [&](double t) { return (inclusive ? t >= from : t > from) && t <= to; };
     auto fire = [&](const AnimEvent& e) {
@@ -290,14 +293,20 @@ int Animator::PickTransition() const {
 // --- curves ------------------------------------------------------------------
 
 bool Animator::ApplyCurves() {
-    dirty_ = false;
+    const Ref<Animator> self(this);
     const auto keep = controller_;
+    return ApplyCurves(self, keep);
+}
+
+// `keep` is the controller playing now, held by the caller, so that a write which
+// swaps it cannot free the state being read.
+bool Animator::ApplyCurves(const Ref<Animator>& self, const std::shared_ptr<const AnimatorController>& keep) {
+    dirty_ = false;
     const size_t state = static_cast<size_t>(state_);
     const AnimState& s = keep->states[state];
     if (s.curves.empty()) return true;
     if (bindings_.size() != keep->states.size()) bindings_.assign(keep->states.size(), {});
     if (bindings_[state].size() != s.curves.size()) bindings_[state].assign(s.curves.size(), Binding{});
-    Ref<Animator> self(this);
     const std::uint64_t serial = serial_;
     const float t = static_cast<float>(CycleTime());
     for (size_t i = 0; i < s.curves.size(); ++i) {
@@ -339,6 +348,16 @@ bool Animator::Resolve(size_t state, const AnimCurve& c, Binding& b) {
             field = component->type().FindField(c.field);
             if (!field) return fail(Quote(c.component) + " has no field " + Quote(c.field));
             const std::string& kind = field->kind;
+            if (kind == "material slots" || !c.slot.empty()) {
+                if (kind != "material slots") return fail("a " + kind + " field has no slot " + Quote(c.slot));
+                if (c.slot.empty())
+                    return fail("a field of named slots is animated one slot at a time (." + c.field + ".name)");
+                const Json slots = field->write(*component);
+                const auto it = slots.find(c.slot);
+                if (it == slots.end()) return fail(Quote(c.component + "." + c.field) + " has no slot " + Quote(c.slot));
+                if (!it->is_number()) return fail("the slot " + Quote(c.slot) + " does not hold a number");
+                break;
+            }
             const bool scalar = kind == "float" || kind == "int" || kind == "bool";
             const std::string_view channels = kind == "colour" ? "rgba" : kind == "vector2" ? "xy" : kind == "vector3" ? "xyz" : "";
             if (!scalar && channels.empty()) return fail("a field of kind " + kind + " cannot be animated");
@@ -357,6 +376,13 @@ bool Animator::Resolve(size_t state, const AnimCurve& c, Binding& b) {
     b.component.Reset(component);
     b.field = field;
     b.step = step;
+    if (field && field->address) {
+        using Raw = Binding::Raw;
+        const std::type_index t = field->cppType;
+        b.raw = t == typeid(float) ? Raw::Float : t == typeid(int) ? Raw::Int : t == typeid(bool) ? Raw::Bool
+              : t == typeid(Vec2) ? Raw::Vec2 : t == typeid(Vec3) ? Raw::Vec3 : t == typeid(Color) ? Raw::Colour : Raw::None;
+        if (b.raw != Raw::None) b.address = field->address(*component);
+    }
     return true;
 }
 
@@ -405,14 +431,42 @@ void Animator::Write(const AnimCurve& c, Binding& b, float value) {
     }
 }
 
-// The slow, general path: the field's value as scene data, one part changed, read back.
+// Plain values are written in place, exactly as the general path below would leave them.
 void Animator::WriteField(const AnimCurve& c, Binding& b, float value) {
+    if (b.address) {
+        switch (b.raw) {
+            case Binding::Raw::Float: *static_cast<float*>(b.address) = value; return;
+            case Binding::Raw::Int: *static_cast<int*>(b.address) = static_cast<int>(std::lround(value)); return;
+            case Binding::Raw::Bool: *static_cast<bool*>(b.address) = value >= 0.5f; return;
+            case Binding::Raw::Vec2: (*static_cast<Vec2*>(b.address))[ChannelIndex(c.channel)] = value; return;
+            case Binding::Raw::Vec3: (*static_cast<Vec3*>(b.address))[ChannelIndex(c.channel)] = value; return;
+            case Binding::Raw::Colour: {
+                // The other channels keep 1/255 precision, as colours read back from scene data do.
+                Color& col = *static_cast<Color*>(b.address);
+                float* const channels[] = {&col.r, &col.g, &col.b, &col.a};
+                const int animated = ChannelIndex(c.channel);
+                for (int i = 0; i < 4; ++i)
+                    if (i != animated) *channels[i] = static_cast<float>(EightBit(*channels[i])) / 255.0f;
+                *channels[animated] = value;
+                return;
+            }
+            case Binding::Raw::None: break;
+        }
+    }
+    WriteFieldAsData(c, b, value);
+}
+
+// The slow, general path: the field's value as scene data, one part changed, read back.
+void Animator::WriteFieldAsData(const AnimCurve& c, Binding& b, float value) {
     Component& component = *b.component;
     const FieldInfo& f = *b.field;
     RuntimeWrite context(&component.gameObject());
     try {
         Json j;
-        if (f.kind == "float") {
+        if (!c.slot.empty()) {
+            j = f.write(component);
+            j[c.slot] = value;
+        } else if (f.kind == "float") {
             j = value;
         } else if (f.kind == "int") {
             j = static_cast<int>(std::lround(value));

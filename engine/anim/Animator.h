@@ -89,6 +89,9 @@ private:
         Ref<Component> component;
         const FieldInfo* field = nullptr;
         bool step = false;  // bool fields hold their value between keys
+        // The field's member inside `component`, when it is a plain value written in place.
+        enum class Raw { None, Float, Int, Bool, Vec2, Vec3, Colour } raw = Raw::None;
+        void* address = nullptr;
     };
 
     bool EnsureRunning(std::string_view what);
@@ -98,8 +101,11 @@ private:
     bool Resolve(size_t state, const AnimCurve& curve, Binding& b);
     void Write(const AnimCurve& curve, Binding& b, float value);
     void WriteField(const AnimCurve& curve, Binding& b, float value);
-    bool FireEvents(double from, double to, bool inclusive);
+    void WriteFieldAsData(const AnimCurve& curve, Binding& b, float value);
+    bool FireEvents(const Ref<Animator>& self, const std::shared_ptr<const AnimatorController>& keep, double from,
+                    double to, bool inclusive);
     bool ApplyCurves();
+    bool ApplyCurves(const Ref<Animator>& self, const std::shared_ptr<const AnimatorController>& keep);
     bool Holds(const AnimCondition& c) const;
     int PickTransition() const;
     double CycleTime() const;

@@ -101,7 +101,8 @@ AnimParameter ParseParameter(const Json& j, const std::string& where) {
 }
 
 // "position.x", "scale.y", "rotation.z", "active", "anchoredPosition.x", "size.y",
-// or "Component.field" with an optional ".x"/".r"-style channel.
+// or "Component.field" with an optional ".x"/".r"-style channel or, for a field of
+// named slots, a slot name of two or more characters ("Material.floats._Cutoff").
 void ParseProperty(AnimCurve& c, const std::string& where) {
     std::vector<std::string> parts;
     std::stringstream ss(c.property);
@@ -145,8 +146,10 @@ void ParseProperty(AnimCurve& c, const std::string& where) {
     c.target = CurveTarget::Field;
     c.component = parts[0];
     c.field = parts[1];
-    if (parts.size() == 3) {
-        if (parts[2].size() != 1 || std::string_view("xyzrgba").find(parts[2][0]) == std::string_view::npos)
+    if (parts.size() == 3 && parts[2].size() > 1) {
+        c.slot = parts[2];
+    } else if (parts.size() == 3) {
+        if (std::string_view("xyzrgba").find(parts[2][0]) == std::string_view::npos)
             Fail(where, "bad channel " + Quote(parts[2]) + " in " + Quote(c.property) + " (x, y, z, r, g, b or a)");
         c.channel = parts[2][0];
     }

@@ -46,6 +46,7 @@ struct AnimCurve {
     CurveTarget target = CurveTarget::PositionX;
     std::string component, field;  // for CurveTarget::Field
     char channel = 0;              // 'x' 'y' 'z' or 'r' 'g' 'b' 'a' of a vector or colour field; 0 for none
+    std::string slot;              // one named number of a field of named slots ("Material.floats._Cutoff")
     bool step = false;             // constant keys: hold each value until the next key
     std::vector<Keyframe> keys;    // sorted by time, never empty
 

@@ -70,6 +70,11 @@ struct FieldInfo {
     std::function<void(Object&, const Json&, LoadContext&)> read;
     std::function<Json(const Object&)> write;
     std::function<void(const Object&, Object&, const CloneMap&)> copy;
+    // The member itself, for plain numbers, flags, vectors and colours that code writes many
+    // times a frame (animation curves) without a trip through scene data; null for other
+    // kinds. `cppType` is the member's C++ type.
+    std::function<void*(Object&)> address;
+    std::type_index cppType = typeid(void);
 };
 
 struct OpInfo {
@@ -122,6 +127,11 @@ public:
         f.copy = [member](const Object& from, Object& to, const CloneMap& map) {
             FieldTraits<M>::Copy(static_cast<const T&>(from).*member, static_cast<T&>(to).*member, map);
         };
+        if constexpr (std::is_same_v<M, float> || std::is_same_v<M, int> || std::is_same_v<M, bool> ||
+                      std::is_same_v<M, Vec2> || std::is_same_v<M, Vec3> || std::is_same_v<M, Color>) {
+            f.address = [member](Object& o) -> void* { return &(static_cast<T&>(o).*member); };
+            f.cppType = typeid(M);
+        }
         info_.fields.push_back(std::move(f));
         return *this;
     }

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "game/shell/GlobalVariables.h"
@@ -87,7 +88,10 @@ void EmptySceneLoading::Start() {
     if (auto* animator = curtain ? curtain->GetComponent<engine::Animator>() : nullptr) animator->SetEnabled(false);
     GameObject* holder = ChildAt(curtain, 0);
     // The curtain is shown whole here (no cut-off).
-    if (auto* picture = CurtainPicture()) picture->SetFillAmount(1);
+    if (auto* picture = CurtainPicture()) {
+        picture->SetFillAmount(1);
+        if (auto* material = picture->GetComponent<engine::Material>()) material->SetFloat("_Cutoff", 0);
+    }
     if (GameObject* logo = ChildAt(holder, 1)) logo->transform().SetLocalScale({1, 1, 1});
     StartSequence(LoadTarget());
 }

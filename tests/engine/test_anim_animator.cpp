@@ -2,6 +2,7 @@
 // parameters and transitions, curves, events, freezing and restarting.
 #include <functional>
 
+#include "engine/render/Material.h"
 #include "test_anim_world.h"
 
 namespace engine::test {
@@ -211,6 +212,34 @@ TEST_F(AnimPlay, CurvesWriteEveryKindOfAnimatableValue) {
     EXPECT_EQ(Warnings(""), 0) << LastError();
 }
 
+// Fields are written in place; the result must be what a write through scene data gives:
+// the colour's other channels at their 8-bit values (and no further drift), ints rounded,
+// the other parts of a vector untouched.
+TEST_F(AnimPlay, FieldCurvesLeaveWhatAWriteThroughSceneDataWould) {
+    Animator* a = WithController("Fader", R"({"states": [{"name": "Go", "length": 1, "loop": true, "curves": [
+        {"property": "Probe.tint.a", "keys": [[0, 0], [1, 1]]},
+        {"property": "Probe.count", "keys": [[0, 0], [1, 5]]},
+        {"property": "Probe.offset.z", "keys": [[0, 0], [1, 10]]}]}]})");
+    Probe* probe = a->gameObject().AddComponent<Probe>();
+    probe->tint = {0.3f, 0.55f, 1.5f, 1};
+    probe->offset = {0.1234f, -7, 0};
+    Tick(15);  // 0.25 s
+    Color expected;
+    ASSERT_TRUE(ParseColor(Json(FormatColor({0.3f, 0.55f, 1.5f, 1})), expected));
+    EXPECT_EQ(probe->tint.r, expected.r);
+    EXPECT_EQ(probe->tint.g, expected.g);
+    EXPECT_EQ(probe->tint.b, 1.0f);
+    EXPECT_NEAR(probe->tint.a, 0.25f, 1e-4f);
+    EXPECT_EQ(probe->count, 1);  // 1.25 rounds to 1
+    EXPECT_EQ(probe->offset.x, 0.1234f);
+    EXPECT_EQ(probe->offset.y, -7);
+    EXPECT_NEAR(probe->offset.z, 2.5f, 1e-3f);
+    Tick(120);
+    EXPECT_EQ(probe->tint.r, expected.r);
+    EXPECT_EQ(probe->tint.g, expected.g);
+    EXPECT_EQ(Warnings(""), 0) << LastError();
+}
+
 TEST_F(AnimPlay, ACurveWithoutTargetIsLoggedOnceAndTheOthersStillPlay) {
     struct Case {
         const char* curve;
@@ -237,6 +266,48 @@ TEST_F(AnimPlay, ACurveWithoutTargetIsLoggedOnceAndTheOthersStillPlay) {
         Tick(10);
         EXPECT_EQ(Warnings(c.message), 1) << LastError();
         EXPECT_NEAR(a->transform().localPosition().y, 10, 0.01f);
+    }
+}
+
+// A named number of a slot field: the curtain's wipe moves its material's "_Cutoff".
+TEST_F(AnimPlay, SlotCurvesMoveOneNamedNumberOfAMaterial) {
+    types_.Register<Material>();
+    Animator* a = WithController("Wipe", R"({"states": [{"name": "In", "length": 1, "curves": [
+        {"path": "Picture", "property": "Material.floats._Cutoff", "keys": [[0, 1], [1, 0]]}]}]})");
+    auto* m = world().CreateObject("Picture", &a->gameObject())->AddComponent<Material>();
+    m->SetFloat("_Cutoff", 1);
+    m->SetFloat("_Glow", 0.5f);
+    m->SetTexture("_MaskTex", "art/mask.png");
+    Tick(15);
+    EXPECT_NEAR(m->GetFloat("_Cutoff"), 0.75f, 1e-3f);
+    EXPECT_FLOAT_EQ(m->GetFloat("_Glow"), 0.5f);
+    EXPECT_EQ(m->GetTexture("_MaskTex"), "art/mask.png");
+    Tick(60);
+    EXPECT_FLOAT_EQ(m->GetFloat("_Cutoff"), 0);
+    EXPECT_EQ(Warnings(""), 0) << LastError();
+
+    struct Case {
+        const char* property;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"Material.floats._Nope", "'Material.floats' has no slot '_Nope'"},
+        {"Material.textures._MaskTex", "the slot '_MaskTex' does not hold a number"},
+        {"Material.floats", "one slot at a time (.floats.name)"},
+        {"Probe.speed.value", "a float field has no slot 'value'"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.property);
+        Log::Clear();
+        Animator* broken = WithController("BadWipe" + std::to_string(n++),
+                                          std::string(R"({"states": [{"name": "S", "length": 1, "curves": [{"property": ")") +
+                                              c.property + R"(", "keys": [[0, 0], [1, 1]]}]}]})");
+        broken->gameObject().AddComponent<Material>()->SetFloat("_Cutoff", 1);
+        broken->gameObject().AddComponent<Probe>();
+        broken->gameObject().GetComponent<Material>()->SetTexture("_MaskTex", "m.png");
+        Tick(10);
+        EXPECT_EQ(Warnings(c.message), 1) << LastError();
     }
 }
 

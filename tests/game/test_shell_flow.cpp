@@ -2,6 +2,7 @@
 // and its way out, the plain loads, and the animation-event receivers.
 #include <gtest/gtest.h>
 
+#include "engine/render/Material.h"
 #include "game/GameModule.h"
 #include "game/shell/SceneFlow.h"
 #include "tests/game/test_shell_world.h"
@@ -52,6 +53,9 @@ TEST_F(ShellFlow, InBetweenSceneTurnsTheScreenForTheTarget) {
         EXPECT_FALSE(world().Find("Canvas/TransitionScreen")->GetComponent<engine::Animator>()->enabled());
         auto* picture = world().Find("Canvas/TransitionScreen/Curtain/Background")->GetComponent<engine::Image>();
         EXPECT_FLOAT_EQ(picture->fillAmount, 1);
+        const auto* wipe = picture->GetComponent<engine::Material>();
+        ASSERT_NE(wipe, nullptr);
+        EXPECT_FLOAT_EQ(wipe->GetFloat("_Cutoff"), 0);  // shown whole, whatever the scene file says
         EXPECT_EQ(picture->sprite, row.landscape ? "art/ui/curtain_landscape.png" : "art/ui/curtain_portrait.png");
         EXPECT_EQ(world().Find("Canvas/TransitionScreen/Curtain/Logo")->transform().localScale(), engine::Vec3(1, 1, 1));
         Seconds(0.45f);

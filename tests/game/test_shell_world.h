@@ -14,6 +14,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -65,6 +66,7 @@ public:
         MapProbe::storyRequests = 0;
         AdsProbe::interstitials = 0;
         engine::RegisterUiTypes(types_);
+        engine::RegisterRenderTypes(types_);  // the curtain's material
         engine::RegisterAnimationTypes(types_);
         engine::RegisterAudioTypes(types_);
         RegisterShellTypes(types_);

@@ -86,6 +86,7 @@ def files():
     out["ui/title.svg"] = title()
     out["ui/curtain_portrait.svg"] = curtain(800, 1400)
     out["ui/curtain_landscape.svg"] = curtain(1400, 800)
+    out["ui/curtain_mask.svg"] = curtain_mask()
     return out
 
 
@@ -141,6 +142,37 @@ def curtain(W, H):
                 (top + span * 0.64, 1.6, "pineA", mix(MEADOW, PINE, 0.3), 50),
                 (top + span * 0.9, 2.1, "pineB", mix(MEADOW, PINE, 0.55), 40)]
     d.add(tree_rows(d, W, H, rows))
+    return d
+
+
+def curtain_mask(S=128, levels=64):
+    """Grey wipe mask for the curtain (not shown itself): the red value at a point is the
+    cutoff at which the curtain there appears or goes. Bright at the rim, dark in the
+    middle, so as the cutoff falls the curtain closes in from the edges as a puffy,
+    slowly turning cloud ring, and as it rises it opens again from the middle.
+    Stretched over the whole screen; flat levels keep the edge crisp between frames."""
+    import math
+    d = Doc(S, S, "curtain_mask (wipe values, not drawn)")
+    c = S / 2
+    d.add(rect(0, 0, S, S, 0, "#fcfcfc", None))
+    reach = c * math.sqrt(2) * 1.04  # the first ring covers the corners
+    bumps = 9
+    for i in range(levels):
+        t = 1 - i / levels             # 1 outermost .. small innermost
+        r = reach * t
+        v = int(round(6 + 244 * t))    # 250 at the rim down to ~10
+        grey = "#%02x%02x%02x" % (v, v, v)
+        if r < 2:
+            d.add(circle(c, c, max(r, 0.5), grey, None))
+            continue
+        turn = i * 2.2                 # degrees: the bumps swirl as the ring closes
+        amp = min(0.09 * r, 5.0)
+        pts = []
+        for k in range(bumps * 12):
+            a = math.radians(turn + k * 360 / (bumps * 12))
+            rr = r + amp * math.cos(bumps * (a - math.radians(turn)))
+            pts.append((c + rr * math.cos(a), c + rr * math.sin(a)))
+        d.add(path(poly_d(pts), grey, None))
     return d
 
 
