@@ -14,6 +14,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/driver/Driver.h"
+#include "engine/driver/Monkey.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
@@ -40,8 +41,12 @@ std::string UsageText() {
            "  --fullscreen                 start in full screen\n"
            "  --window WIDTHxHEIGHT        window size in pixels\n"
            "  --mute                       no sound\n"
-           "  --headless                   no window; needs --script\n"
+           "  --headless                   no window; needs --script or --monkey\n"
            "  --script FILE                play a driver script (with --headless)\n"
+           "  --monkey SEED                random seeded play (with --headless); exit code 0\n"
+           "                               only if no error was logged\n"
+           "  --monkey-steps N             monkey actions (default 2000)\n"
+           "  --monkey-scenes all|NAME,... scenes to play in turn (default all: from the start)\n"
            "  --verbose                    print each script step as it runs\n"
            "  --record FILE                write this session's input as a driver script\n"
            "  --data DIR                   keep preferences and saves in DIR\n"
@@ -111,6 +116,25 @@ std::optional<int> ParseOptions(const std::vector<std::string>& args, AppOptions
                 return 2;
             }
             out.seed = static_cast<std::uint64_t>(s);
+        } else if (a == "--monkey") {
+            if (!(v = need(i, a))) return 2;
+            long long s = 0;
+            if (!ParseInt(*v, s) || s < 0) {
+                message = "pinewander: --monkey expects a non-negative integer seed\n";
+                return 2;
+            }
+            out.monkey = static_cast<std::uint64_t>(s);
+        } else if (a == "--monkey-steps") {
+            if (!(v = need(i, a))) return 2;
+            long long n = 0;
+            if (!ParseInt(*v, n) || n < 1 || n > 100000000) {
+                message = "pinewander: --monkey-steps expects a positive number\n";
+                return 2;
+            }
+            out.monkeySteps = static_cast<int>(n);
+        } else if (a == "--monkey-scenes") {
+            if (!(v = need(i, a))) return 2;
+            if (!ParseMonkeyScenes(*v, out.monkeyScenes, message)) return 2;
         } else if (a == "--frames-per-second") {
             if (!(v = need(i, a))) return 2;
             long long f = 0;
@@ -126,6 +150,10 @@ std::optional<int> ParseOptions(const std::vector<std::string>& args, AppOptions
     }
     if (!out.script.empty() && !out.headless) {
         message = "pinewander: --script plays headless; add --headless\n";
+        return 2;
+    }
+    if (out.monkey && (!out.headless || !out.script.empty())) {
+        message = "pinewander: --monkey plays headless and without a script\n";
         return 2;
     }
     return std::nullopt;
@@ -173,7 +201,8 @@ bool Application::Setup(std::string& error) {
     return true;
 }
 
-void Application::StartRun() {
+void Application::StartRun(const std::string& scene) {
+    quitRequested_ = false;
     module_.ResetRunState();
     Services services;
     services.prefs = prefs_.get();
@@ -189,7 +218,7 @@ void Application::StartRun() {
     world_->AddSystem(MakeAudioSystem(*world_, *audio_));
     module_.WorldCreated(*world_);
     runEnded_ = false;
-    const std::string first = options_.startScene.empty() ? config_.firstScene : options_.startScene;
+    const std::string first = !scene.empty() ? scene : options_.startScene.empty() ? config_.firstScene : options_.startScene;
     if (!world_->LoadSceneNow(first)) Log::Error("The first scene '" + first + "' could not be loaded");
 }
 
@@ -220,6 +249,10 @@ void Application::Pause(bool paused) {
 void Application::Pointer(int kind, int pointerId, float x, float y) {
     if (recorder_) recorder_->Pointer(kind, pointerId, x, y);
     world_->input().QueuePointer(static_cast<PointerInput::Kind>(kind), pointerId, {x, y});
+}
+
+void Application::RecordCommand(const std::string& line) {
+    if (recorder_) recorder_->Command(line);
 }
 
 void Application::Key(const std::string& name, bool down) {
@@ -253,8 +286,9 @@ int Application::Run() {
 
 int Application::RunHeadless() {
     platform_ = std::make_unique<HeadlessPlatform>(*this);
+    if (options_.monkey) return RunMonkey();
     if (options_.script.empty()) {
-        std::cerr << "pinewander: --headless needs --script FILE\n";
+        std::cerr << "pinewander: --headless needs --script FILE or --monkey SEED\n";
         return 2;
     }
     Script script;
@@ -275,6 +309,40 @@ int Application::RunHeadless() {
     if (!runEnded_) EndRun(RunEnd::Graceful);
     if (recorder_) recorder_->Write();
     return code;
+}
+
+int Application::RunMonkey() {
+    MonkeyOptions monkey;
+    monkey.seed = *options_.monkey;
+    monkey.steps = options_.monkeySteps;
+    monkey.scenes = options_.monkeyScenes;
+    for (const std::string& scene : monkey.scenes) {
+        if (!std::filesystem::is_regular_file(options_.assetDir / "scenes" / (scene + ".json"))) {
+            std::cerr << "pinewander: --monkey-scenes: no scene '" << scene << "'\n";
+            return 2;
+        }
+    }
+    // What plays the same run again (on a fresh data folder).
+    std::string same = " --seed " + std::to_string(random_->Seed());
+    if (!options_.startScene.empty()) same += " --start " + options_.startScene;
+    if (options_.framesPerSecond != 60) same += " --frames-per-second " + std::to_string(options_.framesPerSecond);
+    std::string scenes;
+    for (const std::string& scene : monkey.scenes) scenes += (scenes.empty() ? "" : ",") + scene;
+    const std::string again = "pinewander --headless --monkey " + std::to_string(monkey.seed) + " --monkey-steps " +
+                              std::to_string(monkey.steps) + (scenes.empty() ? "" : " --monkey-scenes " + scenes) + same;
+    RecordCommand("# " + again + "; replay: pinewander --headless --script FILE" + same + " on a fresh data folder");
+
+    LogErrorWatch errors;
+    StartRun();
+    const MonkeyResult result = Monkey(*this, monkey).Run();
+    if (!runEnded_) EndRun(RunEnd::Graceful);
+    if (recorder_) recorder_->Write();
+    std::cout << result.Summary(monkey.seed, errors.count()) << std::endl;
+    if (errors.count() == 0) return 0;
+    std::cerr << "monkey: " << errors.count() << " error-level log line(s); the first:\n";
+    for (const std::string& line : errors.lines()) std::cerr << "monkey:   " << line << "\n";
+    std::cerr << "monkey: play it again with " << again << " --data EMPTY_FOLDER [--record FILE]\n";
+    return 1;
 }
 
 }  // namespace engine

@@ -35,6 +35,9 @@ struct AppOptions {
     bool mute = false;
     bool verbose = false;               // driver prints each step
     std::string record;                 // write the session's input as a driver script
+    std::optional<std::uint64_t> monkey;  // seed of random play instead of a script
+    int monkeySteps = 2000;
+    std::vector<std::string> monkeyScenes;  // empty: all, from the start scene
     std::filesystem::path assetDir;
     std::filesystem::path builtAssetDir;  // made at build time (sounds); searched after assetDir
     std::string version = "0.0.0";
@@ -83,7 +86,11 @@ public:
     void Key(const std::string& name, bool down);
     void Pause(bool paused);     // application pause/resume as on a phone
     void EndRun(RunEnd how);
-    void StartRun();             // a fresh world on the stored preferences
+    // A fresh world on the stored preferences, opening `scene` (empty: --start or
+    // the game's first scene). A quit asked for by the last run is forgotten.
+    void StartRun(const std::string& scene = {});
+    // Writes a driver command into the --record script at this tick.
+    void RecordCommand(const std::string& line);
     // The current frame as a PNG (headless: drawn off screen; 0 x 0: the
     // --window size, else the scene's reference resolution). False with a message.
     bool Screenshot(const std::filesystem::path& file, int width, int height, std::string& error);
@@ -93,6 +100,7 @@ public:
 
 private:
     int RunHeadless();
+    int RunMonkey();
     int RunWindowed();
     bool Setup(std::string& error);
 

@@ -30,6 +30,11 @@ void Recorder::Key(const std::string& name, bool down) {
     text_ += std::string(down ? "keydown " : "keyup ") + "\"" + name + "\"\n";
 }
 
+void Recorder::Command(const std::string& line) {
+    Gap();
+    text_ += line + "\n";
+}
+
 bool Recorder::Write() const {
     std::string error;
     std::string text = text_;

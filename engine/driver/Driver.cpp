@@ -158,8 +158,21 @@ bool Driver::Validate(const Script& script, std::string& error) const {
     return true;
 }
 
+namespace {
+
+// A quit ends the script unless the next line starts the game again, as a player
+// relaunching it would (recorded monkey runs go on that way).
+bool RelaunchFollows(const Script& script, size_t index) {
+    if (index + 1 >= script.lines.size()) return false;
+    const std::vector<std::string>& next = script.lines[index + 1].words;
+    return next.size() >= 2 && next[0] == "app" && (next[1] == "restart" || next[1] == "kill");
+}
+
+}  // namespace
+
 int Driver::Run(const Script& script) {
-    for (const ScriptLine& line : script.lines) {
+    for (size_t i = 0; i < script.lines.size(); ++i) {
+        const ScriptLine& line = script.lines[i];
         if (app_.options().verbose) std::cout << "[play] " << line.Where() << ": " << Join(line.words, 0) << std::endl;
         const CommandResult r = commands_.at(line.words[0]).run(*this, line);
         if (r.status == CommandResult::Status::Failed) {
@@ -167,7 +180,7 @@ int Driver::Run(const Script& script) {
             return 1;
         }
         if (r.status == CommandResult::Status::Stop) return 0;
-        if (app_.QuitRequested()) {
+        if (app_.QuitRequested() && !RelaunchFollows(script, i)) {
             if (app_.options().verbose) std::cout << "[play] the game quit at " << line.Where() << std::endl;
             return 0;
         }
@@ -562,7 +575,9 @@ void Driver::RegisterBuiltins() {
         "app",
         [](const ScriptLine& l) -> std::string {
             static const std::set<std::string> verbs = {"pause", "resume", "restart", "kill", "quit"};
-            if (l.words.size() != 2 || !verbs.contains(l.words[1])) return "app pause|resume|restart|kill|quit";
+            const bool startsRun = l.words.size() == 3 && (l.words[1] == "restart" || l.words[1] == "kill");
+            if ((l.words.size() != 2 && !startsRun) || !verbs.contains(l.words[1]))
+                return "app pause|resume|restart [SCENE]|kill [SCENE]|quit";
             return {};
         },
         [](Driver& d, const ScriptLine& l) {
@@ -572,7 +587,7 @@ void Driver::RegisterBuiltins() {
             else if (verb == "restart" || verb == "kill") {
                 d.app().EndRun(verb == "restart" ? RunEnd::Graceful : RunEnd::Kill);
                 d.pressed_ = false;
-                d.app().StartRun();
+                d.app().StartRun(l.words.size() > 2 ? l.words[2] : std::string());
             } else {
                 d.app().EndRun(RunEnd::Graceful);
                 return CommandResult{CommandResult::Status::Stop, {}};
