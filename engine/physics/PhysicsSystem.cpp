@@ -732,10 +732,15 @@ PhysicsSystem::PairKey PhysicsSystem::KeyOf(const Collider2D& a, const Collider2
 }
 
 PhysicsSystem::ContactEvent PhysicsSystem::MakeEvent(EventKind kind, Collider2D& a, Collider2D& b) const {
+    ContactEvent e;
+    FillEvent(e, kind, a, b);
+    return e;
+}
+
+void PhysicsSystem::FillEvent(ContactEvent& e, EventKind kind, Collider2D& a, Collider2D& b) const {
     const bool aOlder = a.InstanceId() < b.InstanceId();
     Collider2D& older = aOlder ? a : b;
     Collider2D& newer = aOlder ? b : a;
-    ContactEvent e;
     e.kind = kind;
     e.key = KeyOf(a, b);
     e.older.Reset(&older);
@@ -747,7 +752,6 @@ PhysicsSystem::ContactEvent PhysicsSystem::MakeEvent(EventKind kind, Collider2D&
     };
     e.olderBody.Reset(bodyObject(older));
     e.newerBody.Reset(bodyObject(newer));
-    return e;
 }
 
 void PhysicsSystem::ConsumeRaw(std::vector<ContactEvent>* out) {
@@ -854,7 +858,7 @@ void PhysicsSystem::FindTriggerContacts(std::vector<ContactEvent>& exits, std::v
     for (const FoundPair& f : now) {
         for (; old != triggerContacts_.end() && old->key < f.key; ++old) leave(*old);
         if (old != triggerContacts_.end() && old->key == f.key) {
-            stays.push_back(MakeEvent(EventKind::TriggerStay, *f.a, *f.b));
+            FillEvent(stays.emplace_back(), EventKind::TriggerStay, *f.a, *f.b);
             next.push_back(std::move(*old));
             ++old;
         } else {
@@ -924,7 +928,6 @@ void PhysicsSystem::Deliver(const std::vector<ContactEvent>& events) {
 }
 
 void PhysicsSystem::DeliverOne(const ContactEvent& e) {
-    if (e.older.Expired() || e.newer.Expired()) return;
     // The contact may have ended since: a callback switched one side off. A trigger pair
     // ends only through Withdraw, which marks this step's events of the pair done.
     if (e.kind == EventKind::CollisionEnter && !solidContacts_.contains(e.key)) return;

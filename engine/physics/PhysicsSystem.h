@@ -211,6 +211,7 @@ private:
     // Drops an enter of this step not yet delivered; true when there was one.
     bool CancelPendingEnter(const PairKey& key, EventKind kind);
     ContactEvent MakeEvent(EventKind kind, Collider2D& a, Collider2D& b) const;
+    void FillEvent(ContactEvent& e, EventKind kind, Collider2D& a, Collider2D& b) const;
     void Deliver(const std::vector<ContactEvent>& events);
     void DeliverOne(const ContactEvent& event);
     void Send(const ContactEvent& event, bool toOlder);
