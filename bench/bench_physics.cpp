@@ -1,6 +1,8 @@
 // Physics step costs: 500 trigger boxes moved by their transforms over 50
 // trigger targets (the drag-and-drop case at its largest), and the same scene
-// standing still, which leaves only the sync and the overlap pass.
+// standing still, which leaves only the sync and the overlap pass. Then a
+// station-sized screen: 300 UI-sized trigger boxes with 20 of them moving, one
+// step of it, and 1,000 rays cast across it.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include "bench/BenchWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Random.h"
 
 namespace {
 
@@ -85,5 +88,75 @@ void BM_PhysicsStep550StillTriggers(benchmark::State& state) {
     for (auto _ : state) field.physics->FixedStep(*field.world);
 }
 BENCHMARK(BM_PhysicsStep550StillTriggers)->Unit(benchmark::kMicrosecond);
+
+// 300 trigger boxes of 50–150 px over a 1400 × 800 screen, overlapping as a
+// busy station's tools, items and targets do; the first 20 are dragged about.
+struct StationScreen : BenchWorld {
+    static constexpr int kColliders = 300;
+    static constexpr int kMoving = 20;
+    engine::PhysicsSystem* physics = nullptr;
+    std::vector<engine::GameObject*> objects;
+    std::vector<engine::Vec2> homes;
+
+    StationScreen()
+        : BenchWorld("station", 5, [](engine::TypeRegistry& t) {
+              engine::RegisterPhysicsTypes(t);
+              t.Register<Counter>();
+          }) {
+        physics = static_cast<engine::PhysicsSystem*>(&world->AddSystem(engine::MakePhysicsSystem(*world)));
+        for (int i = 0; i < kColliders; ++i) {
+            engine::GameObject* o = world->CreateObject("Box" + std::to_string(i));
+            const engine::Vec2 home{random.Range(-650.0f, 650.0f), random.Range(-350.0f, 350.0f)};
+            o->transform().SetPosition({home.x, home.y, 0});
+            auto* box = o->AddComponent<engine::BoxCollider2D>();
+            box->size = {random.Range(50.0f, 150.0f), random.Range(50.0f, 150.0f)};
+            box->isTrigger = true;
+            o->AddComponent<Counter>();
+            objects.push_back(o);
+            homes.push_back(home);
+        }
+        physics->FixedStep(*world);
+    }
+    // The dragged ones sweep 120 px circles round their spots.
+    void Move(int step) {
+        for (int i = 0; i < kMoving; ++i) {
+            const float a = 0.08f * static_cast<float>(step) + static_cast<float>(i);
+            const engine::Vec2 p = homes[static_cast<size_t>(i)] + 120.0f * engine::Vec2(std::cos(a), std::sin(a));
+            objects[static_cast<size_t>(i)]->transform().SetPosition({p.x, p.y, 0});
+        }
+    }
+};
+
+void BM_PhysicsStep300Triggers20Moving(benchmark::State& state) {
+    StationScreen screen;
+    int step = 0;
+    for (auto _ : state) {
+        screen.Move(++step);
+        screen.physics->FixedStep(*screen.world);
+    }
+}
+BENCHMARK(BM_PhysicsStep300Triggers20Moving)->Unit(benchmark::kMicrosecond);
+
+// 1,000 rays from points on the screen in every direction, 700 px long or
+// unlimited by turns; the first hit of each.
+void BM_Raycast1000Against300(benchmark::State& state) {
+    StationScreen screen;
+    struct Ray {
+        engine::Vec2 origin, direction;
+        float distance;
+    };
+    std::vector<Ray> rays;
+    for (int i = 0; i < 1000; ++i) {
+        const float a = screen.random.Range(0.0f, 6.2831853f);
+        rays.push_back({{screen.random.Range(-700.0f, 700.0f), screen.random.Range(-400.0f, 400.0f)},
+                        {std::cos(a), std::sin(a)},
+                        i % 2 ? 700.0f : engine::PhysicsSystem::kUnlimited});
+    }
+    long long hits = 0;
+    for (auto _ : state)
+        for (const Ray& r : rays) hits += screen.physics->Raycast(r.origin, r.direction, r.distance) ? 1 : 0;
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(BM_Raycast1000Against300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

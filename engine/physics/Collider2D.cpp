@@ -39,7 +39,7 @@ bool Collider2D::IsTouching(const Collider2D& other) const {
     if (!s || &other == this) return false;
     const std::uint64_t x = InstanceId(), y = other.InstanceId();
     const PhysicsSystem::PairKey key{std::min(x, y), std::max(x, y)};
-    return s->triggerContacts_.contains(key) || s->solidContacts_.contains(key);
+    return s->HasTriggerContact(key) || s->solidContacts_.contains(key);
 }
 
 Rect Collider2D::bounds() const {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
+
 #include <box2d/b2_fixture.h>
 
 #include "engine/physics/Rigidbody2D.h"
@@ -41,6 +43,12 @@ struct ColliderLink {
     Vec2 ownPosition{0, 0};  // the own body's pose as last synced
     float ownAngle = 0;
     std::string problem;  // the last shape problem logged, so it is logged once
+    // The poses the last full sync saw: while they and the settings stay the
+    // same, a sync has nothing to do for this collider.
+    bool poseSynced = false;
+    glm::mat4 syncedMatrix{1.0f};
+    glm::mat4 syncedHostMatrix{1.0f};
+    float syncedHostAngle = 0;
     // Exact world bounds, worked out once per trigger pass.
     std::uint64_t boundsPass = 0;
     b2AABB bounds;

@@ -147,9 +147,53 @@ void PhysicsSystem::SortTopmost(std::vector<Collider2D*>& colliders) const {
 
 // --- rays -------------------------------------------------------------------------
 
+// The first of what RaycastAll would list (nearest, then oldest), without
+// collecting and sorting everything along the ray.
 RaycastHit2D PhysicsSystem::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
-    std::vector<RaycastHit2D> hits = RaycastAll(origin, direction, distance, layerMask);
-    return hits.empty() ? RaycastHit2D{} : hits.front();
+    const float directionLength = glm::length(direction);
+    const Vec2 d = directionLength > 0 ? direction / directionLength : Vec2(0, 0);
+    const float length = directionLength > 0 ? std::clamp(distance, 0.0f, kLongestRay) : 0.0f;
+    RaycastHit2D best;
+    const auto better = [&best](float dist, const Collider2D& c) {
+        return !best.collider || dist < best.distance || (dist == best.distance && c.InstanceId() < best.collider->InstanceId());
+    };
+    const std::vector<Collider2D*> atOrigin = At(origin, layerMask);
+    for (Collider2D* c : atOrigin)
+        if (better(0, *c)) {
+            best = RaycastHit2D{};
+            best.collider = c;
+            best.point = origin;
+            best.normal = -d;
+        }
+    if (length > 0 && !std::isnan(length)) {
+        struct Nearest final : b2RayCastCallback {
+            PhysicsSystem& system;
+            const std::vector<Collider2D*>& skip;
+            int mask;
+            float length;
+            decltype(better)& consider;
+            RaycastHit2D& best;
+            Nearest(PhysicsSystem& s, const std::vector<Collider2D*>& k, int m, float l, decltype(better)& c, RaycastHit2D& b)
+                : system(s), skip(k), mask(m), length(l), consider(c), best(b) {}
+            float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+                Collider2D* c = ColliderOf(fixture);
+                if (!c || !system.Accepts(*c, mask) || std::find(skip.begin(), skip.end(), c) != skip.end()) return -1;
+                const float dist = fraction * length;
+                if (consider(dist, *c)) {
+                    best.collider = c;
+                    best.point = ToPixels(point);
+                    best.normal = {normal.x, normal.y};
+                    best.fraction = fraction;
+                    best.distance = dist;
+                }
+                // Nothing farther can come first; one step beyond keeps ties at the same distance.
+                return std::nextafter(best.fraction, 2.0f);
+            }
+        } query(*this, atOrigin, layerMask, length, better, best);
+        b2_->RayCast(&query, ToMeters(origin), ToMeters(origin + d * length));
+    }
+    if (best.collider) best.textureCoord = TextureCoordOf(*best.collider, best.point);
+    return best;
 }
 
 std::vector<RaycastHit2D> PhysicsSystem::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask) {

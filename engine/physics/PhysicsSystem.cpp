@@ -55,14 +55,6 @@ std::string Where(const Component& c) { return c.TypeName() + " on '" + c.gameOb
 
 bool IsExit(int kind) { return kind == 0 || kind == 1; }
 
-struct FixtureQuery final : b2QueryCallback {
-    std::vector<b2Fixture*> found;
-    bool ReportFixture(b2Fixture* fixture) override {
-        found.push_back(fixture);
-        return true;
-    }
-};
-
 }  // namespace
 
 // Box2D's callbacks, turned into calls on the system.
@@ -428,8 +420,23 @@ void PhysicsSystem::SyncCollider(Collider2D& c, const Owners& owners, std::vecto
 
     // Its body: the Rigidbody2D's, or a static one of its own.
     const Transform& hostTransform = rb ? rb->transform() : c.transform();
-    const Vec2 hostPosition(hostTransform.position());
+    const glm::mat4& ownMatrix = c.transform().LocalToWorld();
+    const glm::mat4& hostMatrix = hostTransform.LocalToWorld();
     const float hostAngle = hostTransform.eulerZ();
+    // Nothing moved and nothing was changed since the last full sync: the work
+    // below would come to the same (no move, the same fixtures), bar a new layer.
+    const bool sameHost = rb ? link.host == rb->link_->body && !link.ownBody : link.ownBody && link.host == link.ownBody;
+    if (link.poseSynced && !link.fixtures.empty() && link.attached == rb && sameHost && ownMatrix == link.syncedMatrix &&
+        hostMatrix == link.syncedHostMatrix && hostAngle == link.syncedHostAngle && shape == link.shape &&
+        link.trigger == c.isTrigger && link.friction == c.friction && link.bounciness == c.bounciness) {
+        if (o.layer() != link.layer) {
+            link.layer = o.layer();
+            for (b2Fixture* f : link.fixtures) f->Refilter();
+        }
+        return;
+    }
+    link.poseSynced = false;
+    const Vec2 hostPosition(hostMatrix[3]);
     b2Body* host = nullptr;
     if (rb) {
         host = rb->link_->body;
@@ -460,8 +467,7 @@ void PhysicsSystem::SyncCollider(Collider2D& c, const Owners& owners, std::vecto
     link.host = host;
     link.attached = rb;
 
-    const Affine2 toBody = Affine2::Compose(Affine2::InversePose(hostPosition, hostAngle),
-                                            Affine2::FromMatrix(c.transform().LocalToWorld()));
+    const Affine2 toBody = Affine2::Compose(Affine2::InversePose(hostPosition, hostAngle), Affine2::FromMatrix(ownMatrix));
     const bool unchanged = shape == link.shape && toBody.NearlyEquals(link.toBody, kPoseTolerance) &&
                            link.trigger == c.isTrigger && link.friction == c.friction &&
                            link.bounciness == c.bounciness;
@@ -472,6 +478,10 @@ void PhysicsSystem::SyncCollider(Collider2D& c, const Owners& owners, std::vecto
         link.layer = layer;
         for (b2Fixture* f : link.fixtures) f->Refilter();
     }
+    link.syncedMatrix = ownMatrix;
+    link.syncedHostMatrix = hostMatrix;
+    link.syncedHostAngle = hostAngle;
+    link.poseSynced = !link.fixtures.empty();
 }
 
 void PhysicsSystem::BuildFixtures(Collider2D& c, b2Body& host, const ShapeSpec& shape, const Affine2& toBody,
@@ -520,28 +530,25 @@ void PhysicsSystem::Withdraw(Collider2D& c, std::vector<ContactEvent>* exits) {
     DestroyFixtures(c, exits);
     const std::uint64_t id = c.InstanceId();
     const size_t firstTriggerExit = exits ? exits->size() : 0;
-    for (auto it = triggerContacts_.begin(); it != triggerContacts_.end();) {
-        if (it->first.older != id && it->first.newer != id) {
-            ++it;
-            continue;
-        }
-        const TriggerContact& tc = it->second;
+    std::erase_if(triggerContacts_, [&](const TriggerContact& tc) {
+        if (tc.key.older != id && tc.key.newer != id) return false;
         // A pair whose enter was not delivered yet never met as far as anyone knows.
-        if (exits && !CancelPendingEnter(it->first, EventKind::TriggerEnter) && !tc.older.Expired() &&
-            !tc.newer.Expired())
+        if (exits && !CancelPendingEnter(tc.key, EventKind::TriggerEnter) && !tc.older.Expired() && !tc.newer.Expired())
             exits->push_back(MakeEvent(EventKind::TriggerExit, *tc.older.raw(), *tc.newer.raw()));
-        it = triggerContacts_.erase(it);
-    }
-    if (exits)  // the pairs come unordered from the hash map
+        return true;
+    });
+    if (exits)  // in key order, as the contacts are kept
         std::sort(exits->begin() + static_cast<long>(firstTriggerExit), exits->end(),
                   [](const ContactEvent& a, const ContactEvent& b) { return a.key < b.key; });
     // Exits of this step not yet delivered must go now, before the collider may be freed.
-    if (inFlight_)
-        for (const ContactEvent& e : *inFlight_)
+    for (const std::vector<ContactEvent>* list : inFlight_) {
+        if (!list) continue;
+        for (const ContactEvent& e : *list)
             if (!e.done && (e.key.older == id || e.key.newer == id)) {
                 if (exits && IsExit(static_cast<int>(e.kind))) exits->push_back(e);
                 e.done = true;
             }
+    }
 }
 
 void PhysicsSystem::RemoveCollider(Collider2D& c, std::vector<ContactEvent>* exits) {
@@ -641,7 +648,7 @@ void PhysicsSystem::FixedStep(World& world) {
         return std::tie(a.kind, a.key) < std::tie(b.kind, b.key);
     });
     FindTriggerContacts(triggerExits, triggerEnters, stays);
-    events.reserve(solid.size() + triggerExits.size() + triggerEnters.size() + stays.size());
+    events.reserve(solid.size() + triggerExits.size() + triggerEnters.size());
     const auto take = [&events](std::vector<ContactEvent>& from) {
         std::move(from.begin(), from.end(), std::back_inserter(events));
     };
@@ -653,11 +660,13 @@ void PhysicsSystem::FixedStep(World& world) {
     takeSolid(EventKind::CollisionExit);
     take(triggerEnters);
     takeSolid(EventKind::CollisionEnter);
-    take(stays);
-    inFlight_ = &events;
+    // The stays, the bulk of a busy scene, follow from their own list.
+    inFlight_ = {&events, &stays};
     Deliver(events);
-    inFlight_ = nullptr;
+    Deliver(stays);
+    inFlight_ = {};
     events.clear();  // lets go of the colliders
+    stays.clear();
     Sweep();
 }
 
@@ -706,12 +715,14 @@ void PhysicsSystem::OnContact(b2Contact& contact, bool begin) {
 }
 
 bool PhysicsSystem::CancelPendingEnter(const PairKey& key, EventKind kind) {
-    if (!inFlight_) return false;
-    for (const ContactEvent& e : *inFlight_)
-        if (!e.done && e.kind == kind && e.key == key) {
-            e.done = true;
-            return true;
-        }
+    for (const std::vector<ContactEvent>* list : inFlight_) {
+        if (!list) continue;
+        for (const ContactEvent& e : *list)
+            if (!e.done && e.kind == kind && e.key == key) {
+                e.done = true;
+                return true;
+            }
+    }
     return false;
 }
 
@@ -721,10 +732,15 @@ PhysicsSystem::PairKey PhysicsSystem::KeyOf(const Collider2D& a, const Collider2
 }
 
 PhysicsSystem::ContactEvent PhysicsSystem::MakeEvent(EventKind kind, Collider2D& a, Collider2D& b) const {
+    ContactEvent e;
+    FillEvent(e, kind, a, b);
+    return e;
+}
+
+void PhysicsSystem::FillEvent(ContactEvent& e, EventKind kind, Collider2D& a, Collider2D& b) const {
     const bool aOlder = a.InstanceId() < b.InstanceId();
     Collider2D& older = aOlder ? a : b;
     Collider2D& newer = aOlder ? b : a;
-    ContactEvent e;
     e.kind = kind;
     e.key = KeyOf(a, b);
     e.older.Reset(&older);
@@ -736,7 +752,6 @@ PhysicsSystem::ContactEvent PhysicsSystem::MakeEvent(EventKind kind, Collider2D&
     };
     e.olderBody.Reset(bodyObject(older));
     e.newerBody.Reset(bodyObject(newer));
-    return e;
 }
 
 void PhysicsSystem::ConsumeRaw(std::vector<ContactEvent>* out) {
@@ -777,45 +792,90 @@ void PhysicsSystem::FindTriggerContacts(std::vector<ContactEvent>& exits, std::v
     ++triggerPass_;
     std::vector<FoundPair>& now = foundPairs_;
     now.clear();
-    FixtureQuery query;
-    std::vector<Collider2D*> tested;
+    // Sweep and prune over the exact bounds of everything in the simulation: a pair
+    // is a candidate when its bounds overlap (touching counts) and one side is a trigger.
+    extents_.clear();
+    extentInfo_.clear();
     for (Collider2D* c : colliders_) {
-        const auto& link = *c->link_;
-        if (link.fixtures.empty() || !link.trigger) continue;
-        query.found.clear();
-        b2_->QueryAABB(&query, BoundsOf(*c).bounds);
-        tested.clear();
-        for (b2Fixture* g : query.found) {
-            Collider2D* d = ColliderOf(g);
-            if (!d || d == c) continue;
-            if (d->link_->trigger && d->InstanceId() < c->InstanceId()) continue;  // the older trigger's pass has it
-            if (std::find(tested.begin(), tested.end(), d) != tested.end()) continue;
-            tested.push_back(d);
-            if (Meet(*c, *d) && Overlap(*c, *d)) now.push_back({KeyOf(*c, *d), c, d});
+        if (c->link_->fixtures.empty()) continue;
+        const physics::ColliderLink& link = BoundsOf(*c);
+        extentInfo_.push_back({c, link.attached, c->InstanceId(), 0, link.layer, link.axisAlignedBox});
+    }
+    {  // ranks by id, so that pairs can be put into key order by counting
+        std::vector<std::uint32_t>& order = buckets_;
+        order.resize(extentInfo_.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+        std::sort(order.begin(), order.end(),
+                  [this](std::uint32_t x, std::uint32_t y) { return extentInfo_[x].id < extentInfo_[y].id; });
+        for (size_t r = 0; r < order.size(); ++r) extentInfo_[order[r]].rank = static_cast<std::uint32_t>(r);
+    }
+    for (size_t i = 0; i < extentInfo_.size(); ++i) {
+        const physics::ColliderLink& link = *extentInfo_[i].collider->link_;
+        const b2AABB& b = link.bounds;
+        extents_.push_back({b.lowerBound.x, b.upperBound.x, b.lowerBound.y, b.upperBound.y, static_cast<std::uint32_t>(i),
+                            link.trigger});
+    }
+    std::sort(extents_.begin(), extents_.end(), [](const Extent& x, const Extent& y) { return x.left < y.left; });
+    std::vector<FoundPair>& found = pairsInOrder_;
+    found.clear();
+    const Extent* const sweep = extents_.data();
+    const size_t count = extents_.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Extent& c = sweep[i];
+        for (size_t j = i + 1; j < count && sweep[j].left <= c.right; ++j) {
+            const Extent& d = sweep[j];
+            if ((!c.trigger && !d.trigger) || d.bottom > c.top || c.bottom > d.top) continue;
+            // As Meet and Overlap have it; two boxes with overlapping bounds overlap.
+            const ExtentInfo& ci = extentInfo_[c.index];
+            const ExtentInfo& di = extentInfo_[d.index];
+            if ((ci.attached && ci.attached == di.attached) || !LayersMeet(ci.layer, di.layer)) continue;
+            if (!(ci.box && di.box) && !Overlap(*ci.collider, *di.collider)) continue;
+            const bool cOlder = ci.id < di.id;
+            found.push_back({cOlder ? PairKey{ci.id, di.id} : PairKey{di.id, ci.id}, ci.collider, di.collider,
+                             cOlder ? ci.rank : di.rank});
         }
     }
-    std::sort(now.begin(), now.end(), [](const FoundPair& x, const FoundPair& y) { return x.key < y.key; });
-    for (const FoundPair& f : now) {
-        auto [it, met] = triggerContacts_.try_emplace(f.key);
-        ContactEvent e = MakeEvent(met ? EventKind::TriggerEnter : EventKind::TriggerStay, *f.a, *f.b);
-        if (met) {
-            it->second.older = e.older;
-            it->second.newer = e.newer;
-        }
-        it->second.pass = triggerPass_;
-        (met ? enters : stays).push_back(std::move(e));
-    }
-    for (auto it = triggerContacts_.begin(); it != triggerContacts_.end();) {
-        const TriggerContact& tc = it->second;
-        if (tc.pass == triggerPass_) {
-            ++it;
-            continue;
-        }
+    // Into key order: a counting pass by the older side's rank, then each (small) bucket by the newer.
+    const auto olderRank = [](const FoundPair& f) { return f.olderRank; };
+    buckets_.assign(extentInfo_.size() + 1, 0);
+    for (const FoundPair& f : found) ++buckets_[olderRank(f) + 1];
+    for (size_t r = 1; r < buckets_.size(); ++r) buckets_[r] += buckets_[r - 1];
+    now.resize(found.size());
+    for (const FoundPair& f : found) now[buckets_[olderRank(f)]++] = f;
+    for (size_t r = 0, start = 0; r + 1 < buckets_.size(); start = buckets_[r++])
+        std::sort(now.begin() + static_cast<long>(start), now.begin() + static_cast<long>(buckets_[r]),
+                  [](const FoundPair& x, const FoundPair& y) { return x.key.newer < y.key.newer; });
+    // Merge with the pairs of the last pass (both in key order): new ones enter,
+    // found again stay, missing ones exit.
+    std::vector<TriggerContact>& next = triggerScratch_;
+    next.clear();
+    next.reserve(now.size());
+    auto old = triggerContacts_.begin();
+    const auto leave = [this, &exits](const TriggerContact& tc) {
         if (!tc.older.Expired() && !tc.newer.Expired())
             exits.push_back(MakeEvent(EventKind::TriggerExit, *tc.older.raw(), *tc.newer.raw()));
-        it = triggerContacts_.erase(it);
+    };
+    for (const FoundPair& f : now) {
+        for (; old != triggerContacts_.end() && old->key < f.key; ++old) leave(*old);
+        if (old != triggerContacts_.end() && old->key == f.key) {
+            FillEvent(stays.emplace_back(), EventKind::TriggerStay, *f.a, *f.b);
+            next.push_back(std::move(*old));
+            ++old;
+        } else {
+            ContactEvent e = MakeEvent(EventKind::TriggerEnter, *f.a, *f.b);
+            next.push_back({f.key, e.older, e.newer});
+            enters.push_back(std::move(e));
+        }
     }
-    std::sort(exits.begin(), exits.end(), [](const ContactEvent& a, const ContactEvent& b) { return a.key < b.key; });
+    for (; old != triggerContacts_.end(); ++old) leave(*old);
+    triggerContacts_.swap(next);
+    next.clear();  // lets go of the colliders
+}
+
+bool PhysicsSystem::HasTriggerContact(const PairKey& key) const {
+    const auto it = std::lower_bound(triggerContacts_.begin(), triggerContacts_.end(), key,
+                                     [](const TriggerContact& tc, const PairKey& k) { return tc.key < k; });
+    return it != triggerContacts_.end() && it->key == key;
 }
 
 const physics::ColliderLink& PhysicsSystem::BoundsOf(const Collider2D& c) const {
@@ -868,12 +928,9 @@ void PhysicsSystem::Deliver(const std::vector<ContactEvent>& events) {
 }
 
 void PhysicsSystem::DeliverOne(const ContactEvent& e) {
-    if (e.older.Expired() || e.newer.Expired()) return;
-    if (!IsExit(static_cast<int>(e.kind))) {
-        // The contact may have ended since: a callback switched one side off.
-        const bool trigger = e.kind != EventKind::CollisionEnter;
-        if (trigger ? !triggerContacts_.contains(e.key) : !solidContacts_.contains(e.key)) return;
-    }
+    // The contact may have ended since: a callback switched one side off. A trigger pair
+    // ends only through Withdraw, which marks this step's events of the pair done.
+    if (e.kind == EventKind::CollisionEnter && !solidContacts_.contains(e.key)) return;
     Send(e, true);
     Send(e, false);
 }
@@ -885,8 +942,13 @@ void PhysicsSystem::Send(const ContactEvent& e, bool toOlder) {
     // Exits may speak of a collider asked to be destroyed (not yet freed); the rest only of live ones.
     const auto live = [&] { return !self.Expired() && !other.Expired() && (exit || (self.get() && other.get())); };
     if (!live()) return;
-    const Ref<GameObject> receivers[2] = {Ref<GameObject>(&self.raw()->gameObject()),
-                                          toOlder ? e.olderBody : e.newerBody};
+    // The collider's own object lives as long as the collider; the body's object is held by the event.
+    GameObject* const ownObject = &self.raw()->gameObject();
+    const Ref<GameObject>& bodyObject = toOlder ? e.olderBody : e.newerBody;
+    const auto receiver = [&](int k) -> GameObject* {
+        if (k == 1) return bodyObject.get();
+        return !self.Expired() && ownObject->IsAlive() ? ownObject : nullptr;
+    };
     Collision2D collision;
     if (e.kind == EventKind::CollisionEnter || e.kind == EventKind::CollisionExit) {
         const float sign = toOlder ? 1.0f : -1.0f;
@@ -899,23 +961,36 @@ void PhysicsSystem::Send(const ContactEvent& e, bool toOlder) {
     }
     // Callbacks may deliver more contacts before this returns: each depth has its own list.
     if (sendDepth_ == sendBuffers_.size()) sendBuffers_.emplace_back();
-    std::vector<Ref<Component>>& components = sendBuffers_[sendDepth_];
+    std::vector<std::pair<Component*, std::uint64_t>>& components = sendBuffers_[sendDepth_];
     ++sendDepth_;
     struct Leave {
         size_t& depth;
         ~Leave() { --depth; }
     } leave{sendDepth_};
-    for (const Ref<GameObject>& receiver : receivers) {
-        const GameObject* o = receiver.get();
+    bool called = false;  // whether game code has run since the checks were made
+    for (int k = 0; k < 2; ++k) {
+        if (called && !live()) return;
+        const GameObject* o = receiver(k);
         if (!o || !o->activeInHierarchy()) continue;
         components.clear();
-        for (const auto& c : o->components()) components.emplace_back(c.get());
-        for (const Ref<Component>& ref : components) {
-            if (!live()) return;
-            // An earlier callback may have switched the object off or destroyed it.
-            if (!receiver.get() || !receiver->activeInHierarchy()) break;
-            Component* c = ref.get();
-            if (!c) continue;
+        for (const auto& c : o->components()) components.emplace_back(c.get(), c->InstanceId());
+        bool fresh = true;  // the list was just taken from the object
+        for (const auto& [component, id] : components) {
+            if (called && !fresh) {
+                if (!live()) return;
+                // An earlier callback may have switched the object off or destroyed it,
+                o = receiver(k);
+                if (!o || !o->activeInHierarchy()) break;
+                // or destroyed this component: it is called only while it is still on the object.
+                const auto& now = o->components();
+                if (std::none_of(now.begin(), now.end(), [c = component](const auto& p) { return p.get() == c; }) ||
+                    component->InstanceId() != id)
+                    continue;
+            }
+            fresh = false;
+            if (!component->IsAlive()) continue;
+            called = true;
+            Component* c = component;
             Collider2D& with = *other.raw();
             switch (e.kind) {
                 case EventKind::TriggerEnter: c->OnTriggerEnter2D(with); break;
@@ -932,19 +1007,17 @@ void PhysicsSystem::Sweep() {
     // Colliders destroyed (or switched off through their fields) by callbacks
     // give no notice: find those still in contact and send their exits now.
     for (int round = 0; round < 8; ++round) {
+        // Only a collider still in the simulation can be in a contact; few of those
+        // have been switched off, so the contacts are searched for those few only.
         std::vector<Collider2D*> gone;
-        const auto check = [&](const Ref<Collider2D>& ref) {
-            if (ref.Expired()) return;
-            Collider2D* c = ref.raw();
-            if (!ShouldSimulate(*c) && std::find(gone.begin(), gone.end(), c) == gone.end()) gone.push_back(c);
-        };
-        for (const auto& [key, tc] : triggerContacts_) {
-            check(tc.older);
-            check(tc.newer);
-        }
-        for (const auto& [key, sc] : solidContacts_) {
-            check(sc.older);
-            check(sc.newer);
+        for (Collider2D* c : colliders_) {
+            if (c->link_->fixtures.empty() || ShouldSimulate(*c)) continue;
+            const std::uint64_t id = c->InstanceId();
+            const auto involves = [id](const PairKey& k) { return k.older == id || k.newer == id; };
+            if (std::any_of(triggerContacts_.begin(), triggerContacts_.end(),
+                            [&](const TriggerContact& tc) { return involves(tc.key); }) ||
+                std::any_of(solidContacts_.begin(), solidContacts_.end(), [&](const auto& sc) { return involves(sc.first); }))
+                gone.push_back(c);
         }
         if (gone.empty()) return;
         std::sort(gone.begin(), gone.end(),

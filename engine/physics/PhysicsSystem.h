@@ -135,14 +135,9 @@ private:
         std::uint64_t older = 0, newer = 0;
         auto operator<=>(const PairKey&) const = default;
     };
-    struct PairKeyHash {
-        size_t operator()(const PairKey& k) const {
-            return std::hash<std::uint64_t>{}(k.older * 0x9E3779B97F4A7C15ull ^ k.newer);
-        }
-    };
     struct TriggerContact {
+        PairKey key;
         Ref<Collider2D> older, newer;
-        std::uint64_t pass = 0;  // the last trigger pass that found the overlap
     };
     struct SolidContact {
         Ref<Collider2D> older, newer;
@@ -212,9 +207,11 @@ private:
     bool Overlap(const Collider2D& a, const Collider2D& b) const;
     const physics::ColliderLink& BoundsOf(const Collider2D& c) const;  // for this trigger pass
     static PairKey KeyOf(const Collider2D& a, const Collider2D& b);
+    bool HasTriggerContact(const PairKey& key) const;
     // Drops an enter of this step not yet delivered; true when there was one.
     bool CancelPendingEnter(const PairKey& key, EventKind kind);
     ContactEvent MakeEvent(EventKind kind, Collider2D& a, Collider2D& b) const;
+    void FillEvent(ContactEvent& e, EventKind kind, Collider2D& a, Collider2D& b) const;
     void Deliver(const std::vector<ContactEvent>& events);
     void DeliverOne(const ContactEvent& event);
     void Send(const ContactEvent& event, bool toOlder);
@@ -242,23 +239,47 @@ private:
     std::vector<Collider2D*> colliders_;   // registration order
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Joint2D*> joints_;
-    std::unordered_map<PairKey, TriggerContact, PairKeyHash> triggerContacts_;
+    // Sorted by key: each step merges the pairs it finds into it in one pass.
+    std::vector<TriggerContact> triggerContacts_;
+    std::vector<TriggerContact> triggerScratch_;
     std::uint64_t triggerPass_ = 0;
     std::map<PairKey, SolidContact> solidContacts_;
     std::vector<RawContact> raw_;
     std::unique_ptr<physics::ShapeSpec> scratch_;          // reused by every sync
-    const std::vector<ContactEvent>* inFlight_ = nullptr;  // the step's events being delivered
+    // The step's events being delivered: exits and enters, then the stays.
+    std::array<const std::vector<ContactEvent>*, 2> inFlight_{};
     int syncing_ = 0;
     struct FoundPair {
         PairKey key;
         Collider2D* a;
         Collider2D* b;
+        std::uint32_t olderRank = 0;  // the older side's place among the simulated colliders by id
     };
     std::vector<FoundPair> foundPairs_;
+    // The trigger pass's working lists: the simulated colliders by the left edge
+    // of their bounds and by id, and the pairs found, bucketed by their older side.
+    struct Extent {  // what the sweep reads for every candidate
+        float left, right, bottom, top;
+        std::uint32_t index;  // into extentInfo_
+        bool trigger;
+    };
+    struct ExtentInfo {  // what it reads for the candidates whose bounds overlap
+        Collider2D* collider;
+        const Rigidbody2D* attached;
+        std::uint64_t id;
+        std::uint32_t rank;
+        int layer;
+        bool box;  // an axis-aligned box, so its bounds are its shape
+    };
+    std::vector<Extent> extents_;
+    std::vector<ExtentInfo> extentInfo_;
+    std::vector<std::uint32_t> buckets_;
+    std::vector<FoundPair> pairsInOrder_;
     struct StepLists {
         std::vector<ContactEvent> solid, triggerExits, triggerEnters, stays, events;
     } stepLists_;
-    std::deque<std::vector<Ref<Component>>> sendBuffers_;  // receivers of a delivery, one list per nesting depth
+    // Receivers of a delivery (component and its id), one list per nesting depth.
+    std::deque<std::vector<std::pair<Component*, std::uint64_t>>> sendBuffers_;
     size_t sendDepth_ = 0;
     std::unique_ptr<PhysicsPointer> pointer_;
     bool pointerConnected_ = false;
