@@ -24,13 +24,15 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(const AudioOptions& options) {
     return std::make_unique<AudioDevice>(std::move(backend), options.assetDirs);
 }
 
-std::shared_ptr<const AudioClip> AudioDevice::Clip(const std::filesystem::path& assetRoot, std::string_view path) {
+std::shared_ptr<const AudioClip> AudioDevice::Clip(const std::filesystem::path& assetRoot, std::string_view path,
+                                                   std::string_view requester) {
     const std::string key = assetRoot.string() + '\n' + std::string(path);
     if (auto it = clips_.find(key); it != clips_.end()) return it->second;
     std::shared_ptr<const AudioClip>& slot = clips_[key];  // a failure stays cached as null: logged once
 
+    const std::string who = requester.empty() ? std::string() : " (asked for by '" + std::string(requester) + "')";
     if (path.empty()) {
-        Log::Warning("A sound was asked for with an empty clip path; it will not play");
+        Log::Warning("A sound was asked for with an empty clip path; it will not play" + who);
         return slot;
     }
     std::vector<std::filesystem::path> roots{assetRoot};
@@ -48,7 +50,7 @@ std::shared_ptr<const AudioClip> AudioDevice::Clip(const std::filesystem::path& 
         looked += (looked.empty() ? "" : ", ") + root.string();
     }
     if (file.empty()) {
-        Log::Warning("Sound '" + std::string(path) + "' not found (looked in " + looked + "); it will not play");
+        Log::Warning("Sound '" + std::string(path) + "' not found (looked in " + looked + "); it will not play" + who);
         return slot;
     }
     std::string error;
@@ -56,7 +58,7 @@ std::shared_ptr<const AudioClip> AudioDevice::Clip(const std::filesystem::path& 
     auto clip = std::make_shared<AudioClip>();
     if (!bytes || !DecodeWav(*bytes, *clip, error)) {
         Log::Warning("Sound '" + std::string(path) + "' (" + file.string() + ") cannot be read: " + error +
-                     "; it will not play");
+                     "; it will not play" + who);
         return slot;
     }
     clip->path = std::string(path);

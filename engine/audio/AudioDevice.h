@@ -68,8 +68,10 @@ public:
     bool IsSilent() const { return silent_; }
 
     // A clip by asset path, looked up under `assetRoot` and then the extra asset
-    // folders. Null when missing or unreadable: logged once per path, never retried.
-    std::shared_ptr<const AudioClip> Clip(const std::filesystem::path& assetRoot, std::string_view path);
+    // folders. Null when missing or unreadable: logged once per path (naming the
+    // first `requester`, an object path), never retried.
+    std::shared_ptr<const AudioClip> Clip(const std::filesystem::path& assetRoot, std::string_view path,
+                                          std::string_view requester = {});
 
     void SetPaused(bool paused);
     bool paused() const { return paused_; }

@@ -27,7 +27,7 @@ std::shared_ptr<const AudioClip> AudioSource::Clip() const {
     if (!s) return nullptr;
     resolvedOnce_ = true;
     resolvedPath_ = clip;
-    resolved_ = clip.empty() ? nullptr : s->Clip(clip);
+    resolved_ = clip.empty() ? nullptr : s->Clip(clip, gameObject().Path());
     return resolved_;
 }
 
@@ -56,7 +56,7 @@ void AudioSource::PlayOneShot(const std::string& clipPath, float volumeScale) {
     AudioSystem* s = System();
     if (!s) return;
     if (!isActiveAndEnabled()) return WarnOnce("cannot play while inactive or disabled");
-    if (const auto c = s->Clip(clipPath)) s->StartVoice(*this, c, false, volumeScale);
+    if (const auto c = s->Clip(clipPath, gameObject().Path())) s->StartVoice(*this, c, false, volumeScale);
 }
 
 void AudioSource::Stop() {

@@ -24,8 +24,8 @@ AudioSystem::~AudioSystem() {
         if (v.handle) device_.backend().Stop(v.handle);
 }
 
-std::shared_ptr<const AudioClip> AudioSystem::Clip(std::string_view path) {
-    return device_.Clip(world_.services().assetRoot, path);
+std::shared_ptr<const AudioClip> AudioSystem::Clip(std::string_view path, std::string_view requester) {
+    return device_.Clip(world_.services().assetRoot, path, requester);
 }
 
 VoiceSettings AudioSystem::SettingsOf(const Voice& v) const {
@@ -187,7 +187,7 @@ void AudioSystem::PlayMusic(std::string_view clipPath, float fadeInSeconds, floa
         StartFade(*current, volume, fadeInSeconds, false);
         return;
     }
-    auto clip = Clip(clipPath);
+    auto clip = Clip(clipPath, owner);
     if (!clip) return;
     StopMusic(fadeInSeconds);  // the old tune fades out while the new one fades in
     Voice v;

@@ -31,7 +31,7 @@ public:
 
     AudioDevice& device() { return device_; }
     // A clip by asset path from the world's assets; null (logged once) when missing.
-    std::shared_ptr<const AudioClip> Clip(std::string_view path);
+    std::shared_ptr<const AudioClip> Clip(std::string_view path, std::string_view requester = {});
 
     // --- music: one looping tune at a time, cross-faded when it changes ---
     // The same clip again only moves the volume; `owner` names the player in the record.

@@ -100,6 +100,7 @@ void RenderSystem::Draw(World& world, Renderer& renderer) {
             ++counts_.drawables;
             renderer.SetView(walk.cameraView);
             renderer.SetClip(item.clip);
+            renderer.SetDrawing(dynamic_cast<const Component*>(item.drawable));
             item.drawable->Draw(renderer);
             continue;
         }
@@ -108,9 +109,11 @@ void RenderSystem::Draw(World& world, Renderer& renderer) {
         for (const Command& command : batches_[static_cast<size_t>(item.batch)]) {
             ++counts_.graphics;
             renderer.SetClip(command.clip);
+            renderer.SetDrawing(command.graphic);
             DrawGraphic(renderer, *command.graphic, command.alpha);
         }
     }
+    renderer.SetDrawing(nullptr);
     renderer.EndFrame();
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Cutout.h"
 #include "engine/render/DynamicTexture.h"
@@ -153,7 +154,8 @@ TextureId Renderer::Texture(std::string_view assetPath) {
 TextureId Renderer::Load(std::string_view assetPath) {
     const std::string key(assetPath);
     auto fail = [&](const std::string& why) {
-        ReportMissing(key, "Texture '" + key + "' " + why + "; drawn as a placeholder");
+        const std::string who = drawing_ ? " (asked for by '" + drawing_->gameObject().Path() + "')" : std::string();
+        ReportMissing(key, "Texture '" + key + "' " + why + "; drawn as a placeholder" + who);
         byPath_[key] = kPlaceholder;
         return kPlaceholder;
     };

@@ -26,6 +26,7 @@ struct SDL_Vertex;
 
 namespace engine {
 
+class Component;
 class Cutout;
 class TextCache;
 class DynamicTexture;
@@ -69,6 +70,8 @@ public:
     const View& view() const { return view_; }
     // Drawing stays inside `clip` and the viewport.
     void SetClip(const PixelRect& clip);
+    // The component being drawn, named when a texture it asks for is missing; null for none.
+    void SetDrawing(const Component* who) { drawing_ = who; }
     // Sends everything drawn to the output (the off-screen picture is up to date after it).
     void EndFrame();
 
@@ -140,6 +143,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<Cutout>> cutouts_;
     std::unordered_map<std::string, TextureId> cutoutIds_;
     std::unordered_set<std::string> missing_;
+    const Component* drawing_ = nullptr;
     std::unique_ptr<TextCache> text_;
 
     Vec2 resolution_{800, 1400};

@@ -102,10 +102,12 @@ void MiniGameManager::MiniGameFinished() {
             // Progress never goes back, even if the table and the stored index disagree.
             lastLevelUnlocked = std::max(lastLevelUnlocked, lastLevelPlayedIndex + 1);
             world().prefs().SetInt("LastLevelUnlocked", lastLevelUnlocked);
-            world().prefs().Save();
             if (gameData->gameProgressType == EGameProgress::OneByOne && played.miniGameLockType == EMiniGameLockType::Unlocked)
                 played.miniGameLockType = EMiniGameLockType::LockedForProgress;
+            // Progress and locks go to disk in one save: a crash between two saves
+            // would keep the new progress with the reached station still shut.
             SaveLockStates();
+            world().prefs().Save();
         }
         Log::Info("LastUnlocked: " + std::to_string(lastLevelUnlocked) + "Last played " + std::to_string(lastLevelPlayedIndex));
     }
@@ -116,11 +118,12 @@ void MiniGameManager::GameProgressCompleted() {
     Log::Info("GameProgressCompleted called");
     gameFinished = true;
     world().prefs().SetString("GameFinished", "true");
+    if (gameData) {
+        for (auto& level : gameData->levels)
+            if (level.miniGameLockType == EMiniGameLockType::LockedForProgress) level.miniGameLockType = EMiniGameLockType::Unlocked;
+        SaveLockStates();  // with the flag, in one save
+    }
     world().prefs().Save();
-    if (!gameData) return;
-    for (auto& level : gameData->levels)
-        if (level.miniGameLockType == EMiniGameLockType::LockedForProgress) level.miniGameLockType = EMiniGameLockType::Unlocked;
-    SaveLockStates();
 }
 
 void MiniGameManager::ResetGameData() {

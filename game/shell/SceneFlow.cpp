@@ -21,7 +21,15 @@ using engine::GameObject;
 using engine::Log;
 
 namespace {
+constexpr const char* kMapScene = "MainScene";
+
 GameObject* ChildAt(GameObject* o, int index) { return o && index < o->childCount() ? o->GetChild(index) : nullptr; }
+
+// Every failed load ends on the map; without it there is nothing left to show.
+void StopWithoutMap(engine::World& world) {
+    Log::Error(std::string("The map scene '") + kMapScene + "' could not be loaded (see the error above); the game stops");
+    world.platform().Quit();
+}
 }  // namespace
 
 // --- SplashScene -----------------------------------------------------------
@@ -44,6 +52,9 @@ engine::Task SplashScene::Progress() {
         co_await engine::WaitSeconds{0.05f};
     }
     MenuManager::LoadSceneByName(world(), sceneToLoad);
+    // A load that worked has replaced this scene, and ended this sequence, by the next frame.
+    co_await engine::NextFrame{};
+    if (sceneToLoad == kMapScene) StopWithoutMap(world());
 }
 
 void SplashScene::Reflect(engine::TypeBuilder<SplashScene>& t) {
@@ -104,10 +115,13 @@ engine::Task EmptySceneLoading::LoadTarget() {
     // the next frame. One that did not, a missing or broken scene, would leave
     // the player here for good: the map is the way out.
     co_await engine::NextFrame{};
-    if (target == "MainScene" || !world().SceneExists("MainScene")) co_return;
-    Log::Warning("Going to the map instead of the scene '" + target + "', which could not be loaded");
-    GlobalVariables::sceneToLoad = "MainScene";
-    MenuManager::LoadSceneByName(world(), "MainScene");
+    if (target != kMapScene) {
+        Log::Warning("Going to the map instead of the scene '" + target + "', which could not be loaded");
+        GlobalVariables::sceneToLoad = kMapScene;
+        MenuManager::LoadSceneByName(world(), kMapScene);
+        co_await engine::NextFrame{};
+    }
+    StopWithoutMap(world());
 }
 
 void EmptySceneLoading::Reflect(engine::TypeBuilder<EmptySceneLoading>& t) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace game {
@@ -135,6 +136,16 @@ GameDataRef GameDataScriptableObj::Load(engine::World& world, const std::string&
     ss << in.rdbuf();
     auto table = FromText(ss.str(), "data/" + name + ".json", error);
     if (!table) return nullptr;
+    // Not fatal: the map still works, and starting such a level ends back on the map.
+    for (size_t i = 0; i < table->levels.size(); ++i) {
+        const LevelDataClass& level = table->levels[i];
+        const std::string where = "data/" + name + ".json: levels[" + std::to_string(i) + "]: ";
+        if (!world.SceneExists(level.levelName))
+            engine::Log::Warning(where + "\"levelName\" '" + level.levelName + "' is not a scene");
+        for (size_t k = 0; k < level.subLevelNames.size(); ++k)
+            if (!world.SceneExists(level.subLevelNames[k]))
+                engine::Log::Warning(where + "\"subLevelNames\"[" + std::to_string(k) + "] '" + level.subLevelNames[k] + "' is not a scene");
+    }
     table->assetName = name;
     Loaded()[key] = table;
     return table;

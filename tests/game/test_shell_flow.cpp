@@ -70,7 +70,7 @@ TEST_F(ShellFlow, AMissingTargetFallsBackToTheMap) {
     GlobalVariables::sceneToLoad = "Nowhere";
     ASSERT_TRUE(world().LoadSceneNow("EmptyScene"));
     Seconds(0.6f);
-    EXPECT_EQ(world().activeSceneName(), "EmptyScene") << "no map either: stays";
+    EXPECT_EQ(PlatformCalls("Quit"), 1) << "no map either: the game stops";
     EXPECT_TRUE(Log::Contains("Can't load scene: there is no scene named 'Nowhere'"));
     WriteScene("MainScene", R"({"objects": []})");
     WriteScene("Broken", R"({"objects": [{"name": "X", "components": [{"type": "NoSuchThing"}]}]})");
