@@ -45,15 +45,15 @@ struct TriggerField : BenchWorld {
             o->transform().SetPosition(
                 {-360.0f + 80.0f * static_cast<float>(i % 10), -560.0f + 280.0f * static_cast<float>(i / 10), 0});
             auto* box = o->AddComponent<engine::BoxCollider2D>();
-            box->size = {70, 70};
-            box->isTrigger = true;
+            box->SetSize({70, 70});
+            box->SetIsTrigger(true);
             o->AddComponent<Counter>();
         }
         for (int i = 0; i < 500; ++i) {
             engine::GameObject* o = world->CreateObject("Item" + std::to_string(i));
             auto* box = o->AddComponent<engine::BoxCollider2D>();
-            box->size = {40, 40};
-            box->isTrigger = true;
+            box->SetSize({40, 40});
+            box->SetIsTrigger(true);
             o->AddComponent<Counter>();
             movers.push_back(o);
         }
@@ -109,8 +109,8 @@ struct StationScreen : BenchWorld {
             const engine::Vec2 home{random.Range(-650.0f, 650.0f), random.Range(-350.0f, 350.0f)};
             o->transform().SetPosition({home.x, home.y, 0});
             auto* box = o->AddComponent<engine::BoxCollider2D>();
-            box->size = {random.Range(50.0f, 150.0f), random.Range(50.0f, 150.0f)};
-            box->isTrigger = true;
+            box->SetSize({random.Range(50.0f, 150.0f), random.Range(50.0f, 150.0f)});
+            box->SetIsTrigger(true);
             o->AddComponent<Counter>();
             objects.push_back(o);
             homes.push_back(home);

@@ -36,17 +36,17 @@ public:
             Collider2D* c = nullptr;
             if (circle) {
                 auto* cc = o->AddComponent<CircleCollider2D>();
-                cc->radius = Uniform(20, 70);
-                s.size = {cc->radius, cc->radius};
+                cc->SetRadius(Uniform(20, 70));
+                s.size = {cc->radius(), cc->radius()};
                 c = cc;
             } else {
                 o->transform().SetLocalEulerZ(i % 3 == 0 ? Uniform(0, 90) : 0);
                 auto* box = o->AddComponent<BoxCollider2D>();
-                box->size = {Uniform(40, 150), Uniform(40, 150)};
-                s.size = box->size;
+                box->SetSize({Uniform(40, 150), Uniform(40, 150)});
+                s.size = box->size();
                 c = box;
             }
-            c->isTrigger = Uniform(0, 1) < triggerShare;
+            c->SetIsTrigger(Uniform(0, 1) < triggerShare);
             if (i % 7 == 0) o->SetLayer(world().LayerFromName("Fish"));
             o->AddComponent<ContactProbe>();
             shapes.push_back(s);
@@ -59,7 +59,7 @@ public:
         std::set<std::pair<std::string, std::string>> out;
         for (const Shape& s : shapes) {
             Collider2D* c = ColliderOfShape(s);
-            if (!c->isTrigger) continue;
+            if (!c->isTrigger()) continue;
             const Vec2 at = PositionOf(s.object);
             const std::vector<Collider2D*> hits =
                 s.circle ? physics().OverlapCircleAll(at, s.size.x)
@@ -144,13 +144,13 @@ TEST_F(PhysicsFastPaths, EveryChangeBetweenTwoQueriesIsSeen) {
         {"moved", [](auto&, GameObject* o) { MoveTo(o, {300, 0}); }, {300, 0}, true},
         {"turned", [](auto&, GameObject* o) { o->transform().SetLocalEulerZ(90); }, {0, 15}, true},
         {"scaled", [](auto&, GameObject* o) { o->transform().SetLocalScale({4, 1, 1}); }, {70, 0}, true},
-        {"resized", [](auto&, GameObject* o) { o->GetComponent<BoxCollider2D>()->size = {200, 20}; }, {90, 0}, true},
-        {"offset", [](auto&, GameObject* o) { o->GetComponent<BoxCollider2D>()->offset = {0, 80}; }, {0, 80}, true},
+        {"resized", [](auto&, GameObject* o) { o->GetComponent<BoxCollider2D>()->SetSize({200, 20}); }, {90, 0}, true},
+        {"offset", [](auto&, GameObject* o) { o->GetComponent<BoxCollider2D>()->SetOffset({0, 80}); }, {0, 80}, true},
         {"parent moved", [](auto&, GameObject* o) { MoveTo(o->parent(), {0, -200}); }, {0, -200}, true},
         {"made a trigger while queries skip triggers",
          [](auto& t, GameObject* o) {
              t.physics().queriesHitTriggers = false;
-             o->GetComponent<BoxCollider2D>()->isTrigger = true;
+             o->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
          },
          {0, 0}, false},
         {"moved to a masked-out layer", [](auto&, GameObject* o) { o->SetLayer(o->world().LayerFromName("Fish")); }, {0, 0}, false},
