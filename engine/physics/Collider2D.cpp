@@ -68,32 +68,32 @@ void Collider2D::OnDisable() {
     if (link_->system) link_->system->SwitchedOff(*this);
 }
 
-void Collider2D::ShapeChanged() {
+void Collider2D::SettingChanged() {
     if (link_->system) link_->system->SettingsChanged();
 }
 
 void Collider2D::SetIsTrigger(bool trigger) {
     if (trigger == isTrigger_) return;
     isTrigger_ = trigger;
-    ShapeChanged();
+    SettingChanged();
 }
 
 void Collider2D::SetOffset(Vec2 offset) {
     if (offset == offset_) return;
     offset_ = offset;
-    ShapeChanged();
+    SettingChanged();
 }
 
 void Collider2D::SetFriction(float friction) {
     if (friction == friction_) return;
     friction_ = friction;
-    ShapeChanged();
+    SettingChanged();
 }
 
 void Collider2D::SetBounciness(float bounciness) {
     if (bounciness == bounciness_) return;
     bounciness_ = bounciness;
-    ShapeChanged();
+    SettingChanged();
 }
 
 void Collider2D::Reflect(TypeBuilder<Collider2D>& t) {
@@ -110,7 +110,7 @@ void Collider2D::Reflect(TypeBuilder<Collider2D>& t) {
 void BoxCollider2D::SetSize(Vec2 size) {
     if (size == size_) return;
     size_ = size;
-    ShapeChanged();
+    SettingChanged();
 }
 
 bool BoxCollider2D::LocalBox(Vec2& center, Vec2& boxSize) const {
@@ -143,7 +143,7 @@ void BoxCollider2D::Reflect(TypeBuilder<BoxCollider2D>& t) {
 void CircleCollider2D::SetRadius(float radius) {
     if (radius == radius_) return;
     radius_ = radius;
-    ShapeChanged();
+    SettingChanged();
 }
 
 std::string CircleCollider2D::DescribeShape(ShapeSpec& out) const {
@@ -168,7 +168,7 @@ void CircleCollider2D::Reflect(TypeBuilder<CircleCollider2D>& t) {
 void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
     if (points == points_) return;
     points_ = std::move(points);
-    ShapeChanged();
+    SettingChanged();
 }
 
 std::string PolygonCollider2D::DescribeShape(ShapeSpec& out) const {
@@ -185,7 +185,7 @@ void PolygonCollider2D::Reflect(TypeBuilder<PolygonCollider2D>& t) {
 void EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
     if (points == points_) return;
     points_ = std::move(points);
-    ShapeChanged();
+    SettingChanged();
 }
 
 std::string EdgeCollider2D::DescribeShape(ShapeSpec& out) const {

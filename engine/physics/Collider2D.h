@@ -72,7 +72,7 @@ public:
     static void Reflect(TypeBuilder<Collider2D>& t);
 
 protected:
-    void ShapeChanged();  // what every setter calls
+    void SettingChanged();  // what every setter calls
 
 private:
     friend class PhysicsSystem;

@@ -1,5 +1,7 @@
-// Ray, point, overlap and pick queries. Each brings the simulation in line
-// with the scene first, then asks Box2D's tree for candidates and tests exactly.
+// Ray, point, overlap and pick queries. Each first brings the simulation in line
+// with the scene when anything changed since the last time, then asks Box2D's
+// tree for candidates and tests them exactly. Rays against a scene that stays as
+// it is walk a grid built for it instead, with the same exact tests.
 #include <algorithm>
 #include <bit>
 #include <cfloat>
@@ -200,12 +202,12 @@ const physics::RayIndex* PhysicsSystem::RayIndexForQuery() {
     // fixtures is simulated, and the layers and trigger flags the index holds are true.
     if (!SceneUnchanged()) return nullptr;
     if (indexLayout_ == layout_) return rayIndex_.get();
-    // A lone ray after a change is cheaper through Box2D's tree; the second builds the index.
+    // A few rays after a change are cheaper through Box2D's tree.
     if (raysLayout_ != layout_) {
         raysLayout_ = layout_;
         raysInLayout_ = 0;
     }
-    if (++raysInLayout_ < 2) return nullptr;
+    if (++raysInLayout_ < kRaysBeforeGrid) return nullptr;
     physics::RayIndex& index = *rayIndex_;
     index.Clear();
     for (Collider2D* c : colliders_) {

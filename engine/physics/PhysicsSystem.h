@@ -77,6 +77,9 @@ public:
     static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
+    // Rays against a scene that stays as it is before they walk a grid built for it
+    // (building it costs about as much as this many rays through Box2D's tree save).
+    static constexpr int kRaysBeforeGrid = 16;
 
     // Reads the "physics" section of assets/game.json when there is one:
     //   "physics": { "gravity": [0, -981], "ignoreLayerCollisions": [["Octopus", "Fish"]],
@@ -103,7 +106,7 @@ public:
     // A layer mask from names; unknown names are logged and left out.
     int GetMask(std::initializer_list<std::string_view> layerNames) const;
 
-    // --- queries; each first brings the simulation in line with the scene ---
+    // --- queries; each sees every change made before it (it syncs when anything changed) ---
     // A ray that starts inside a collider hits it at its origin. A distance of 0
     // finds what lies at the origin.
     RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kUnlimited, int layerMask = kAllLayers);
@@ -120,7 +123,8 @@ public:
     RaycastHit2D Pick(Vec2 worldPoint, int layerMask = kAllLayers);
     std::vector<RaycastHit2D> PickAll(Vec2 worldPoint, int layerMask = kAllLayers);
 
-    // Brings the simulation in line with the scene now; steps and queries do it themselves.
+    // Brings the simulation in line with the scene now; steps and queries do it themselves
+    // (a step always, a query when the world's change count or a collider setting says so).
     void SyncTransforms();
 
     void FixedStep(World& world) override;

@@ -13,7 +13,6 @@
 #include <box2d/b2_collision.h>
 #include <box2d/b2_math.h>
 
-class b2Fixture;
 class b2Shape;
 
 namespace engine {
@@ -56,6 +55,7 @@ private:
     };
     // Where the segment enters the box, or a negative number when it misses it within `limit`.
     static float Enter(const b2AABB& box, const Ray& ray, float limit);
+    static std::int32_t Cell(float v, std::int32_t count);  // v: cells from the grid's corner
     std::int32_t CellX(float x) const;
     std::int32_t CellY(float y) const;
 
@@ -79,13 +79,13 @@ inline float RayIndex::Enter(const b2AABB& box, const Ray& ray, float limit) {
     return lo <= hi ? lo : -1.0f;
 }
 
-inline std::int32_t RayIndex::CellX(float x) const {
-    return std::clamp(static_cast<std::int32_t>(std::floor((x - origin_.x) * inverseCell_)), 0, columns_ - 1);
+inline std::int32_t RayIndex::Cell(float v, std::int32_t count) {
+    // Truncation is floor from 1 up; anything below (NaN too) is the first cell.
+    return v >= 1.0f ? std::min(static_cast<std::int32_t>(std::min(v, 1e9f)), count - 1) : 0;
 }
 
-inline std::int32_t RayIndex::CellY(float y) const {
-    return std::clamp(static_cast<std::int32_t>(std::floor((y - origin_.y) * inverseCell_)), 0, rows_ - 1);
-}
+inline std::int32_t RayIndex::CellX(float x) const { return Cell((x - origin_.x) * inverseCell_, columns_); }
+inline std::int32_t RayIndex::CellY(float y) const { return Cell((y - origin_.y) * inverseCell_, rows_); }
 
 template <class Visit>
 void RayIndex::RayCast(const b2RayCastInput& input, Visit&& visit) const {
