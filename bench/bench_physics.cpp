@@ -2,7 +2,7 @@
 // trigger targets (the drag-and-drop case at its largest), and the same scene
 // standing still, which leaves only the sync and the overlap pass. Then a
 // station-sized screen: 300 UI-sized trigger boxes with 20 of them moving, one
-// step of it, and 1,000 rays cast across it.
+// step of it, 1,000 rays cast across it, and rays cast between moves.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -45,15 +45,15 @@ struct TriggerField : BenchWorld {
             o->transform().SetPosition(
                 {-360.0f + 80.0f * static_cast<float>(i % 10), -560.0f + 280.0f * static_cast<float>(i / 10), 0});
             auto* box = o->AddComponent<engine::BoxCollider2D>();
-            box->size = {70, 70};
-            box->isTrigger = true;
+            box->SetSize({70, 70});
+            box->SetIsTrigger(true);
             o->AddComponent<Counter>();
         }
         for (int i = 0; i < 500; ++i) {
             engine::GameObject* o = world->CreateObject("Item" + std::to_string(i));
             auto* box = o->AddComponent<engine::BoxCollider2D>();
-            box->size = {40, 40};
-            box->isTrigger = true;
+            box->SetSize({40, 40});
+            box->SetIsTrigger(true);
             o->AddComponent<Counter>();
             movers.push_back(o);
         }
@@ -109,8 +109,8 @@ struct StationScreen : BenchWorld {
             const engine::Vec2 home{random.Range(-650.0f, 650.0f), random.Range(-350.0f, 350.0f)};
             o->transform().SetPosition({home.x, home.y, 0});
             auto* box = o->AddComponent<engine::BoxCollider2D>();
-            box->size = {random.Range(50.0f, 150.0f), random.Range(50.0f, 150.0f)};
-            box->isTrigger = true;
+            box->SetSize({random.Range(50.0f, 150.0f), random.Range(50.0f, 150.0f)});
+            box->SetIsTrigger(true);
             o->AddComponent<Counter>();
             objects.push_back(o);
             homes.push_back(home);
@@ -137,26 +137,49 @@ void BM_PhysicsStep300Triggers20Moving(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep300Triggers20Moving)->Unit(benchmark::kMicrosecond);
 
-// 1,000 rays from points on the screen in every direction, 700 px long or
-// unlimited by turns; the first hit of each.
-void BM_Raycast1000Against300(benchmark::State& state) {
-    StationScreen screen;
-    struct Ray {
-        engine::Vec2 origin, direction;
-        float distance;
-    };
+struct Ray {
+    engine::Vec2 origin, direction;
+    float distance;
+};
+
+// Rays from points on the screen in every direction, 700 px long or unlimited by turns.
+std::vector<Ray> ScreenRays(StationScreen& screen, int count) {
     std::vector<Ray> rays;
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < count; ++i) {
         const float a = screen.random.Range(0.0f, 6.2831853f);
         rays.push_back({{screen.random.Range(-700.0f, 700.0f), screen.random.Range(-400.0f, 400.0f)},
                         {std::cos(a), std::sin(a)},
                         i % 2 ? 700.0f : engine::PhysicsSystem::kUnlimited});
     }
+    return rays;
+}
+
+// 1,000 rays, the first hit of each, with nothing changing in between.
+void BM_Raycast1000Against300(benchmark::State& state) {
+    StationScreen screen;
+    const std::vector<Ray> rays = ScreenRays(screen, 1000);
     long long hits = 0;
     for (auto _ : state)
         for (const Ray& r : rays) hits += screen.physics->Raycast(r.origin, r.direction, r.distance) ? 1 : 0;
     benchmark::DoNotOptimize(hits);
 }
 BENCHMARK(BM_Raycast1000Against300)->Unit(benchmark::kMicrosecond);
+
+// One box dragged, then 10 rays: each drag costs a sync, one ray through Box2D's
+// tree and the rebuilt grid for the other nine.
+void BM_Raycast10BetweenMovesAgainst300(benchmark::State& state) {
+    StationScreen screen;
+    const std::vector<Ray> rays = ScreenRays(screen, 1000);
+    long long hits = 0;
+    size_t next = 0;
+    int step = 0;
+    for (auto _ : state) {
+        screen.objects.front()->transform().SetPosition({std::cos(0.1f * static_cast<float>(++step)) * 100, 0, 0});
+        for (int i = 0; i < 10; ++i, next = (next + 1) % rays.size())
+            hits += screen.physics->Raycast(rays[next].origin, rays[next].direction, rays[next].distance) ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(BM_Raycast10BetweenMovesAgainst300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -30,7 +30,7 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer);
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -171,6 +171,12 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
         },
         includeInactive);
     return out;
+}
+
+inline void GameObject::SetLayer(int layer) {
+    if (layer_ == layer) return;
+    layer_ = layer;
+    world_.NoteChange();
 }
 
 template <class T>

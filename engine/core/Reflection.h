@@ -136,6 +136,33 @@ public:
         return *this;
     }
 
+    // A field behind a getter and a setter, for settings whose owner must see every
+    // change: loading, copying and animating all go through the setter. Plain values
+    // only (an object reference is filled in after loading, when no setter would run).
+    template <class R, class P>
+    TypeBuilder& Field(std::string name, R (T::*get)() const, void (T::*set)(P)) {
+        using V = std::remove_cvref_t<R>;
+        static_assert(std::is_same_v<V, std::remove_cvref_t<P>>, "getter and setter of different types");
+        static_assert(!std::is_same_v<V, Ref<GameObject>>, "references need a member field");
+        FieldInfo f;
+        f.name = std::move(name);
+        f.kind = FieldTraits<V>::Kind();
+        f.read = [get, set](Object& o, const Json& j, LoadContext& ctx) {
+            T& t = static_cast<T&>(o);
+            V v = (t.*get)();
+            FieldTraits<V>::Read(v, j, ctx);
+            (t.*set)(std::move(v));
+        };
+        f.write = [get](const Object& o) { return FieldTraits<V>::Write((static_cast<const T&>(o).*get)()); };
+        f.copy = [get, set](const Object& from, Object& to, const CloneMap& map) {
+            V v{};
+            FieldTraits<V>::Copy((static_cast<const T&>(from).*get)(), v, map);
+            (static_cast<T&>(to).*set)(std::move(v));
+        };
+        info_.fields.push_back(std::move(f));  // no `address`: writes in place would pass the setter by
+        return *this;
+    }
+
     TypeBuilder& Op(std::string name, void (T::*fn)()) {
         return AddOp(std::move(name), ArgKind::None, [fn](Object& o, const Arg&) { (static_cast<T&>(o).*fn)(); });
     }

@@ -29,6 +29,7 @@ void Transform::SetAsLastSibling() { owner_.SetSiblingIndex(1 << 30); }
 void Transform::SetAsFirstSibling() { owner_.SetSiblingIndex(0); }
 
 void Transform::MarkDirty() {
+    owner_.world().NoteChange();  // even when already dirty: a system may have cached the last pose
     // A clean node's descendants may be clean too; a dirty one's are already dirty.
     if (dirty_) return;
     dirty_ = true;

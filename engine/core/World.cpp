@@ -91,6 +91,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject& object) {
 }
 
 void World::OnComponentAdded(Component& component) {
+    NoteChange();
     live_.push_back(&component);
     GameObject& owner = component.gameObject();
     if (CallbacksSuspended() || !owner.activeInHierarchy_) return;
@@ -105,6 +106,7 @@ void World::OnComponentAdded(Component& component) {
 }
 
 void World::OnComponentEnabledChanged(Component& component) {
+    NoteChange();
     if (!component.gameObject().activeInHierarchy_ || !component.IsAlive() || CallbacksSuspended()) return;
     if (component.enabled_ && !component.enabledCalled_) {
         if (!component.awoken_) {
@@ -120,6 +122,7 @@ void World::OnComponentEnabledChanged(Component& component) {
 }
 
 void World::OnActiveChanged(GameObject& object) {
+    NoteChange();
     if (staging_ && !object.parent_ && !object.activeInHierarchy_) return;
     const bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : true;
     if (CallbacksSuspended()) return;  // Activate() settles it
@@ -237,6 +240,7 @@ GameObject* World::Instantiate(const GameObject& original, const Vec3& position,
 
 void World::Destroy(GameObject* object, float delay) {
     if (!object || !object->IsAlive()) return;
+    NoteChange();
     if (delay > 0) {
         pendingDestroys_.push_back({Ref<GameObject>(object), {}, time_.time + delay});
         return;
@@ -258,6 +262,7 @@ void World::Destroy(GameObject* object, float delay) {
 
 void World::Destroy(Component* component, float delay) {
     if (!component || !component->IsAlive()) return;
+    NoteChange();
     if (delay > 0) {
         pendingDestroys_.push_back({{}, Ref<Component>(component), time_.time + delay});
         return;
@@ -303,6 +308,7 @@ void World::DestroyNow(GameObject& object, bool withCallbacks) { DestroyNow(std:
 
 // A batch, so that unloading a large scene walks the live list and the roots once.
 void World::DestroyNow(const std::vector<GameObject*>& objects, bool withCallbacks) {
+    NoteChange();
     // Anything that points at these subtrees must see them as missing from here on.
     std::unordered_set<const Component*> gone;
     std::vector<Ref<GameObject>> doomed;
@@ -356,6 +362,7 @@ void World::DestroyNow(const std::vector<GameObject*>& objects, bool withCallbac
 }
 
 void World::DestroyComponentNow(Component& component, bool withCallbacks) {
+    NoteChange();
     if (withCallbacks) {
         if (component.enabledCalled_) {
             component.enabledCalled_ = false;

@@ -4,6 +4,7 @@
 // plug into its frame through WorldSystem.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -148,6 +149,12 @@ public:
     void Activate(GameObject& root);
     GameObject* ActivateNew(GameObject* root);
 
+    // Counts changes that a system mirroring the scene must notice: transforms,
+    // parents, activation, enabling, layers, added and destroyed components.
+    // An unchanged count means none of these happened in between.
+    std::uint64_t changeCount() const { return changeCount_; }
+    void NoteChange() { ++changeCount_; }
+
     struct SuspendCallbacks {
         explicit SuspendCallbacks(World& w) : world(w) { ++world.suspendCallbacks_; }
         ~SuspendCallbacks() { --world.suspendCallbacks_; }
@@ -197,6 +204,7 @@ private:
     double fixedAccumulator_ = 0;
     int suspendCallbacks_ = 0;
     bool shutDown_ = false;
+    std::uint64_t changeCount_ = 0;
 };
 
 }  // namespace engine

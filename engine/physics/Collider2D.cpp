@@ -68,21 +68,55 @@ void Collider2D::OnDisable() {
     if (link_->system) link_->system->SwitchedOff(*this);
 }
 
+void Collider2D::SettingChanged() {
+    if (link_->system) link_->system->SettingsChanged();
+}
+
+void Collider2D::SetIsTrigger(bool trigger) {
+    if (trigger == isTrigger_) return;
+    isTrigger_ = trigger;
+    SettingChanged();
+}
+
+void Collider2D::SetOffset(Vec2 offset) {
+    if (offset == offset_) return;
+    offset_ = offset;
+    SettingChanged();
+}
+
+void Collider2D::SetFriction(float friction) {
+    if (friction == friction_) return;
+    friction_ = friction;
+    SettingChanged();
+}
+
+void Collider2D::SetBounciness(float bounciness) {
+    if (bounciness == bounciness_) return;
+    bounciness_ = bounciness;
+    SettingChanged();
+}
+
 void Collider2D::Reflect(TypeBuilder<Collider2D>& t) {
     t.Name("Collider2D")
         .Base<Component>()
-        .Field("isTrigger", &Collider2D::isTrigger)
-        .Field("offset", &Collider2D::offset)
-        .Field("friction", &Collider2D::friction)
-        .Field("bounciness", &Collider2D::bounciness);
+        .Field("isTrigger", &Collider2D::isTrigger, &Collider2D::SetIsTrigger)
+        .Field("offset", &Collider2D::offset, &Collider2D::SetOffset)
+        .Field("friction", &Collider2D::friction, &Collider2D::SetFriction)
+        .Field("bounciness", &Collider2D::bounciness, &Collider2D::SetBounciness);
 }
 
 // --- shapes -----------------------------------------------------------------
 
+void BoxCollider2D::SetSize(Vec2 size) {
+    if (size == size_) return;
+    size_ = size;
+    SettingChanged();
+}
+
 bool BoxCollider2D::LocalBox(Vec2& center, Vec2& boxSize) const {
-    center = offset;
-    boxSize = size;
-    if (size == Vec2(0, 0)) {
+    center = offset();
+    boxSize = size_;
+    if (size_ == Vec2(0, 0)) {
         const RectTransform* rt = rectTransform();
         if (!rt) return false;
         const Rect r = rt->rect();
@@ -95,7 +129,7 @@ bool BoxCollider2D::LocalBox(Vec2& center, Vec2& boxSize) const {
 std::string BoxCollider2D::DescribeShape(ShapeSpec& out) const {
     Vec2 c, s;
     if (!LocalBox(c, s))
-        return size == Vec2(0, 0) ? "needs a size (only UI objects take their rectangle's)" : "size must be positive";
+        return size_ == Vec2(0, 0) ? "needs a size (only UI objects take their rectangle's)" : "size must be positive";
     const Vec2 h = s * 0.5f;
     out.kind = ShapeSpec::Kind::Polygon;
     out.points.assign({{c.x - h.x, c.y - h.y}, {c.x + h.x, c.y - h.y}, {c.x + h.x, c.y + h.y}, {c.x - h.x, c.y + h.y}});
@@ -103,15 +137,21 @@ std::string BoxCollider2D::DescribeShape(ShapeSpec& out) const {
 }
 
 void BoxCollider2D::Reflect(TypeBuilder<BoxCollider2D>& t) {
-    t.Name("BoxCollider2D").Base<Collider2D>().Field("size", &BoxCollider2D::size);
+    t.Name("BoxCollider2D").Base<Collider2D>().Field("size", &BoxCollider2D::size, &BoxCollider2D::SetSize);
+}
+
+void CircleCollider2D::SetRadius(float radius) {
+    if (radius == radius_) return;
+    radius_ = radius;
+    SettingChanged();
 }
 
 std::string CircleCollider2D::DescribeShape(ShapeSpec& out) const {
     out.kind = ShapeSpec::Kind::Circle;
     out.points.clear();
-    out.center = offset;
-    out.radius = radius;
-    if (radius == 0) {
+    out.center = offset();
+    out.radius = radius_;
+    if (radius_ == 0) {
         const RectTransform* rt = rectTransform();
         if (!rt) return "needs a radius (only UI objects fit their rectangle)";
         const Rect r = rt->rect();
@@ -122,29 +162,41 @@ std::string CircleCollider2D::DescribeShape(ShapeSpec& out) const {
 }
 
 void CircleCollider2D::Reflect(TypeBuilder<CircleCollider2D>& t) {
-    t.Name("CircleCollider2D").Base<Collider2D>().Field("radius", &CircleCollider2D::radius);
+    t.Name("CircleCollider2D").Base<Collider2D>().Field("radius", &CircleCollider2D::radius, &CircleCollider2D::SetRadius);
+}
+
+void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
+    if (points == points_) return;
+    points_ = std::move(points);
+    SettingChanged();
 }
 
 std::string PolygonCollider2D::DescribeShape(ShapeSpec& out) const {
     out.kind = ShapeSpec::Kind::Polygon;
     out.points.clear();
-    for (Vec2 p : points) out.points.push_back(p + offset);
-    return points.size() >= 3 ? std::string() : "needs at least three points";
+    for (Vec2 p : points_) out.points.push_back(p + offset());
+    return points_.size() >= 3 ? std::string() : "needs at least three points";
 }
 
 void PolygonCollider2D::Reflect(TypeBuilder<PolygonCollider2D>& t) {
-    t.Name("PolygonCollider2D").Base<Collider2D>().Field("points", &PolygonCollider2D::points);
+    t.Name("PolygonCollider2D").Base<Collider2D>().Field("points", &PolygonCollider2D::points, &PolygonCollider2D::SetPoints);
+}
+
+void EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
+    if (points == points_) return;
+    points_ = std::move(points);
+    SettingChanged();
 }
 
 std::string EdgeCollider2D::DescribeShape(ShapeSpec& out) const {
     out.kind = ShapeSpec::Kind::Edges;
     out.points.clear();
-    for (Vec2 p : points) out.points.push_back(p + offset);
-    return points.size() >= 2 ? std::string() : "needs at least two points";
+    for (Vec2 p : points_) out.points.push_back(p + offset());
+    return points_.size() >= 2 ? std::string() : "needs at least two points";
 }
 
 void EdgeCollider2D::Reflect(TypeBuilder<EdgeCollider2D>& t) {
-    t.Name("EdgeCollider2D").Base<Collider2D>().Field("points", &EdgeCollider2D::points);
+    t.Name("EdgeCollider2D").Base<Collider2D>().Field("points", &EdgeCollider2D::points, &EdgeCollider2D::SetPoints);
 }
 
 Vec2 CanvasQuadCollider::TextureCoord(Vec2 worldPoint) const {

@@ -39,10 +39,16 @@ public:
     Collider2D();
     ~Collider2D() override;
 
-    bool isTrigger = false;
-    Vec2 offset{0, 0};  // in the object's local space
-    float friction = 0.4f;
-    float bounciness = 0;
+    // Settings. Each setter tells the physics system, so that a query made right
+    // after a change sees it while queries between changes skip the sync.
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool trigger);
+    Vec2 offset() const { return offset_; }  // in the object's local space
+    void SetOffset(Vec2 offset);
+    float friction() const { return friction_; }
+    void SetFriction(float friction);
+    float bounciness() const { return bounciness_; }
+    void SetBounciness(float bounciness);
 
     // The body it moves with: the nearest Rigidbody2D on its object or above; null for a static collider.
     Rigidbody2D* attachedRigidbody() const;
@@ -56,14 +62,24 @@ public:
 
     // The outline in the object's local space, world units; a non-empty text says why it cannot be built.
     virtual std::string DescribeShape(physics::ShapeSpec& out) const = 0;
+    // What a ray or pick hit at this world point reports as texture coordinates: (0, 0)
+    // but on a collider that paints are aimed at.
+    virtual Vec2 HitTextureCoord(Vec2 /*worldPoint*/) const { return {0, 0}; }
 
     void OnEnable() override;
     void OnDisable() override;
 
     static void Reflect(TypeBuilder<Collider2D>& t);
 
+protected:
+    void SettingChanged();  // what every setter calls
+
 private:
     friend class PhysicsSystem;
+    bool isTrigger_ = false;
+    Vec2 offset_{0, 0};
+    float friction_ = 0.4f;
+    float bounciness_ = 0;
     std::unique_ptr<physics::ColliderLink> link_;
 };
 
@@ -71,39 +87,55 @@ private:
 // (size and centre); everywhere else it must be set.
 class BoxCollider2D : public Collider2D {
 public:
-    Vec2 size{0, 0};
+    Vec2 size() const { return size_; }
+    void SetSize(Vec2 size);
 
     // The box in the object's local space: centre and size; false when it has no size.
     bool LocalBox(Vec2& center, Vec2& boxSize) const;
     std::string DescribeShape(physics::ShapeSpec& out) const override;
     static void Reflect(TypeBuilder<BoxCollider2D>& t);
+
+private:
+    Vec2 size_{0, 0};
 };
 
 // A circle. On a UI object a radius of 0 fits the rectangle (half its smaller side, at its centre).
 class CircleCollider2D final : public Collider2D {
 public:
-    float radius = 0;
+    float radius() const { return radius_; }
+    void SetRadius(float radius);
 
     std::string DescribeShape(physics::ShapeSpec& out) const override;
     static void Reflect(TypeBuilder<CircleCollider2D>& t);
+
+private:
+    float radius_ = 0;
 };
 
 // A closed outline, convex or not, that must not cross itself.
 class PolygonCollider2D final : public Collider2D {
 public:
-    std::vector<Vec2> points;
+    const std::vector<Vec2>& points() const { return points_; }
+    void SetPoints(std::vector<Vec2> points);
 
     std::string DescribeShape(physics::ShapeSpec& out) const override;
     static void Reflect(TypeBuilder<PolygonCollider2D>& t);
+
+private:
+    std::vector<Vec2> points_;
 };
 
 // An open chain of line segments (ground, walls); it has no inside, so point tests miss it.
 class EdgeCollider2D final : public Collider2D {
 public:
-    std::vector<Vec2> points;
+    const std::vector<Vec2>& points() const { return points_; }
+    void SetPoints(std::vector<Vec2> points);
 
     std::string DescribeShape(physics::ShapeSpec& out) const override;
     static void Reflect(TypeBuilder<EdgeCollider2D>& t);
+
+private:
+    std::vector<Vec2> points_;
 };
 
 // A box that paints can be aimed at: a hit on it also reports where on the box
@@ -112,6 +144,7 @@ class CanvasQuadCollider final : public BoxCollider2D {
 public:
     // Texture coordinates of a world point on the box (clamped to its edges).
     Vec2 TextureCoord(Vec2 worldPoint) const;
+    Vec2 HitTextureCoord(Vec2 worldPoint) const override { return TextureCoord(worldPoint); }
     static void Reflect(TypeBuilder<CanvasQuadCollider>& t);
 };
 

@@ -61,6 +61,7 @@ struct BodyLink {
     Vec2 syncedPosition{0, 0};  // the transform's pose when the body last matched it
     float syncedAngle = 0;
     int depth = 0;  // ancestors of its object, for parent-first write-back
+    bool simulatedSeen = false;  // `simulated` as the last sync saw it
     // What the body was built with.
     RigidbodyType2D type = RigidbodyType2D::Dynamic;
     RigidbodySleepMode2D sleepMode = RigidbodySleepMode2D::StartAwake;

@@ -16,6 +16,7 @@
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsPointer.h"
+#include "engine/physics/RayIndex.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/Units.h"
 #include "engine/platform/Log.h"
@@ -77,6 +78,7 @@ PhysicsSystem::PhysicsSystem(World& world)
     : world_(world),
       listener_(std::make_unique<Listener>(*this)),
       scratch_(std::make_unique<ShapeSpec>()),
+      rayIndex_(std::make_unique<physics::RayIndex>()),
       pointer_(std::make_unique<PhysicsPointer>(*this)) {
     meets_.fill(0xFFFFFFFFu);
     ReadSettings();
@@ -227,30 +229,35 @@ void PhysicsSystem::Refilter() {
 // --- components come and go -----------------------------------------------------------
 
 void PhysicsSystem::Register(Collider2D& c) {
+    stale_ = true;
     if (c.link_->system) return;
     c.link_->system = this;
     colliders_.push_back(&c);
 }
 
 void PhysicsSystem::Register(Rigidbody2D& b) {
+    stale_ = true;
     if (b.link_->system) return;
     b.link_->system = this;
     bodies_.push_back(&b);
 }
 
 void PhysicsSystem::Register(Joint2D& j) {
+    stale_ = true;
     if (j.link_->system) return;
     j.link_->system = this;
     joints_.push_back(&j);
 }
 
 void PhysicsSystem::SwitchedOff(Collider2D& c) {
+    stale_ = true;
     std::vector<ContactEvent> exits;
     RemoveCollider(c, &exits);
     Deliver(exits);
 }
 
 void PhysicsSystem::SwitchedOff(Rigidbody2D& b) {
+    stale_ = true;
     std::vector<ContactEvent> exits;
     RemoveBody(b, &exits);
     Deliver(exits);
@@ -259,12 +266,14 @@ void PhysicsSystem::SwitchedOff(Rigidbody2D& b) {
 void PhysicsSystem::SwitchedOff(Joint2D& j) { RemoveJoint(j); }
 
 void PhysicsSystem::Forget(Collider2D& c) {
+    stale_ = true;
     RemoveCollider(c, nullptr);
     std::erase(colliders_, &c);
     c.link_->system = nullptr;
 }
 
 void PhysicsSystem::Forget(Rigidbody2D& b) {
+    stale_ = true;
     RemoveBody(b, nullptr);
     std::erase(bodies_, &b);
     b.link_->system = nullptr;
@@ -283,6 +292,10 @@ void PhysicsSystem::SyncTransforms() { Sync(); }
 void PhysicsSystem::Sync() {
     if (syncing_ || !b2_) return;
     ++syncing_;
+    // Taken first: whatever changes from here on (callbacks below included) makes the next query sync again.
+    syncedChanges_ = world_.changeCount();
+    stale_ = false;
+    ++layout_;
     std::vector<ContactEvent> exits;
     for (Rigidbody2D* b : bodies_) SyncBody(*b, exits);
     const Owners owners = CollectOwners();
@@ -293,6 +306,10 @@ void PhysicsSystem::Sync() {
     ConsumeRaw(&exits);
     --syncing_;
     Deliver(exits);  // game code may run from here on
+}
+
+void PhysicsSystem::SyncForQuery() {
+    if (!SceneUnchanged()) Sync();
 }
 
 PhysicsSystem::Owners PhysicsSystem::CollectOwners() {
@@ -311,6 +328,7 @@ Rigidbody2D* PhysicsSystem::OwnerOf(const GameObject& object, const Owners& owne
 
 void PhysicsSystem::SyncBody(Rigidbody2D& rb, std::vector<ContactEvent>& exits) {
     auto& link = *rb.link_;
+    link.simulatedSeen = rb.simulated;
     GameObject& o = rb.gameObject();
     const bool first = rb.IsAlive() && o.GetComponent<Rigidbody2D>() == &rb;
     const bool want = first && rb.enabled() && o.activeInHierarchy() && rb.simulated;
@@ -428,7 +446,7 @@ void PhysicsSystem::SyncCollider(Collider2D& c, const Owners& owners, std::vecto
     const bool sameHost = rb ? link.host == rb->link_->body && !link.ownBody : link.ownBody && link.host == link.ownBody;
     if (link.poseSynced && !link.fixtures.empty() && link.attached == rb && sameHost && ownMatrix == link.syncedMatrix &&
         hostMatrix == link.syncedHostMatrix && hostAngle == link.syncedHostAngle && shape == link.shape &&
-        link.trigger == c.isTrigger && link.friction == c.friction && link.bounciness == c.bounciness) {
+        link.trigger == c.isTrigger() && link.friction == c.friction() && link.bounciness == c.bounciness()) {
         if (o.layer() != link.layer) {
             link.layer = o.layer();
             for (b2Fixture* f : link.fixtures) f->Refilter();
@@ -469,8 +487,8 @@ void PhysicsSystem::SyncCollider(Collider2D& c, const Owners& owners, std::vecto
 
     const Affine2 toBody = Affine2::Compose(Affine2::InversePose(hostPosition, hostAngle), Affine2::FromMatrix(ownMatrix));
     const bool unchanged = shape == link.shape && toBody.NearlyEquals(link.toBody, kPoseTolerance) &&
-                           link.trigger == c.isTrigger && link.friction == c.friction &&
-                           link.bounciness == c.bounciness;
+                           link.trigger == c.isTrigger() && link.friction == c.friction() &&
+                           link.bounciness == c.bounciness();
     const int layer = o.layer();
     if (!unchanged || (link.fixtures.empty() && link.problem.empty())) {
         BuildFixtures(c, *host, shape, toBody, exits);
@@ -490,9 +508,9 @@ void PhysicsSystem::BuildFixtures(Collider2D& c, b2Body& host, const ShapeSpec& 
     DestroyFixtures(c, &exits);
     link.shape = shape;
     link.toBody = toBody;
-    link.trigger = c.isTrigger;
-    link.friction = c.friction;
-    link.bounciness = c.bounciness;
+    link.trigger = c.isTrigger();
+    link.friction = c.friction();
+    link.bounciness = c.bounciness();
     link.layer = c.gameObject().layer();
     std::string problem;
     const auto shapes = physics::BuildShapes(shape, toBody, problem);
@@ -508,9 +526,9 @@ void PhysicsSystem::BuildFixtures(Collider2D& c, b2Body& host, const ShapeSpec& 
         b2FixtureDef def;
         def.shape = shape.get();
         def.density = 1;
-        def.friction = std::max(0.0f, c.friction);
-        def.restitution = std::max(0.0f, c.bounciness);
-        def.isSensor = c.isTrigger;
+        def.friction = std::max(0.0f, c.friction());
+        def.restitution = std::max(0.0f, c.bounciness());
+        def.isSensor = c.isTrigger();
         def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         link.fixtures.push_back(host.CreateFixture(&def));
     }
@@ -520,6 +538,7 @@ void PhysicsSystem::BuildFixtures(Collider2D& c, b2Body& host, const ShapeSpec& 
 void PhysicsSystem::DestroyFixtures(Collider2D& c, std::vector<ContactEvent>* exits) {
     auto& link = *c.link_;
     if (link.fixtures.empty()) return;
+    ++layout_;
     for (b2Fixture* f : link.fixtures) link.host->DestroyFixture(f);  // Box2D ends their contacts here
     link.fixtures.clear();
     if (link.attached) link.attached->link_->massDirty = true;
@@ -637,6 +656,7 @@ void PhysicsSystem::FixedStep(World& world) {
         if (b2Body* body = b->link_->body; body && body->GetType() != b2_staticBody)
             before.emplace_back(b, body->GetTransform());
     b2_->Step(dt, kVelocityIterations, kPositionIterations);
+    ++layout_;
     WriteBack(before);
 
     // Built in delivery order: each kind's list is in key order, the kinds follow EventKind.

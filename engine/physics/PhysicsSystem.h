@@ -33,6 +33,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <box2d/b2_collision.h>
 #include <box2d/b2_math.h>
 
 #include "engine/core/World.h"
@@ -54,6 +55,7 @@ namespace physics {
 struct ShapeSpec;
 struct Affine2;
 struct ColliderLink;
+class RayIndex;
 }  // namespace physics
 
 struct RaycastHit2D {
@@ -75,6 +77,9 @@ public:
     static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
+    // Rays against a scene that stays as it is before they walk a grid built for it
+    // (building it costs about as much as this many rays through Box2D's tree save).
+    static constexpr int kRaysBeforeGrid = 16;
 
     // Reads the "physics" section of assets/game.json when there is one:
     //   "physics": { "gravity": [0, -981], "ignoreLayerCollisions": [["Octopus", "Fish"]],
@@ -101,7 +106,7 @@ public:
     // A layer mask from names; unknown names are logged and left out.
     int GetMask(std::initializer_list<std::string_view> layerNames) const;
 
-    // --- queries; each first brings the simulation in line with the scene ---
+    // --- queries; each sees every change made before it (it syncs when anything changed) ---
     // A ray that starts inside a collider hits it at its origin. A distance of 0
     // finds what lies at the origin.
     RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kUnlimited, int layerMask = kAllLayers);
@@ -118,7 +123,8 @@ public:
     RaycastHit2D Pick(Vec2 worldPoint, int layerMask = kAllLayers);
     std::vector<RaycastHit2D> PickAll(Vec2 worldPoint, int layerMask = kAllLayers);
 
-    // Brings the simulation in line with the scene now; steps and queries do it themselves.
+    // Brings the simulation in line with the scene now; steps and queries do it themselves
+    // (a step always, a query when the world's change count or a collider setting says so).
     void SyncTransforms();
 
     void FixedStep(World& world) override;
@@ -178,6 +184,9 @@ private:
 
     // --- keeping Box2D in line with the scene ---
     void Sync();
+    // What queries call: a sync unless nothing it looks at has changed since the last one.
+    void SyncForQuery();
+    void SettingsChanged() { stale_ = true; }  // a collider's setter
     Owners CollectOwners();
     Rigidbody2D* OwnerOf(const GameObject& object, const Owners& owners) const;
     void SyncBody(Rigidbody2D& body, std::vector<ContactEvent>& exits);
@@ -220,6 +229,11 @@ private:
     bool Meet(const Collider2D& a, const Collider2D& b) const;
 
     // --- queries ---
+    bool SceneUnchanged() const;  // nothing a query looks at changed since the last sync
+    // The ray index, up to date; null when Box2D's tree serves better (or must: the scene changed).
+    const physics::RayIndex* RayIndexForQuery();
+    template <class Visit>
+    void WalkRay(b2RayCastInput input, int layerMask, bool firstOnly, float length, Visit&& visit);
     bool Accepts(const Collider2D& collider, int layerMask) const;
     std::vector<Collider2D*> Overlapping(const b2Shape& shape, const b2Transform& xf, int layerMask);
     std::vector<Collider2D*> At(Vec2 point, int layerMask);
@@ -249,6 +263,17 @@ private:
     // The step's events being delivered: exits and enters, then the stays.
     std::array<const std::vector<ContactEvent>*, 2> inFlight_{};
     int syncing_ = 0;
+    // The world's change count when the last sync began, and whether anything the
+    // count does not cover (collider settings, components coming and going) changed since.
+    std::uint64_t syncedChanges_ = 0;
+    bool stale_ = true;
+    // Ray casts: an index over the simulated shapes, rebuilt on demand when the layout
+    // (bumped by every sync, step and removal of fixtures) has moved on.
+    std::unique_ptr<physics::RayIndex> rayIndex_;
+    std::uint64_t layout_ = 1;
+    std::uint64_t indexLayout_ = 0;
+    std::uint64_t raysLayout_ = 0;  // the layout that raysInLayout_ counts rays for
+    int raysInLayout_ = 0;
     struct FoundPair {
         PairKey key;
         Collider2D* a;

@@ -72,7 +72,7 @@ void Rope2D::Build() {
         body->mass = segmentMass;
         body->linearDrag = linearDrag;
         body->freezeRotation = true;  // a segment is a bead on the rope: only its position matters
-        if (segmentRadius > 0) segment->AddComponent<CircleCollider2D>()->radius = segmentRadius;
+        if (segmentRadius > 0) segment->AddComponent<CircleCollider2D>()->SetRadius(segmentRadius);
         Tie(*segment, *previous, linkLength);
         previous = body;
         segments_.emplace_back(segment);

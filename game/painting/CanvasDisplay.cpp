@@ -163,8 +163,8 @@ bool BuildCanvasQuad(GameObject& canvas, Vec2 size) {
     mesh.vertices = {{lo.x, lo.y, 0}, {lo.x, hi.y, 0}, {hi.x, hi.y, 0}, {hi.x, lo.y, 0}};
     mesh.uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     mesh.triangles = {0, 1, 2, 0, 2, 3};
-    collider->offset = (lo + hi) * 0.5f;
-    collider->size = hi - lo;
+    collider->SetOffset((lo + hi) * 0.5f);
+    collider->SetSize(hi - lo);
     return true;
 }
 

@@ -38,7 +38,7 @@ TEST_F(PhysicsBodies, ADynamicBodyFallsByItsGravityScale) {
 
 TEST_F(PhysicsBodies, AFallingBodyComesToRestOnAStaticEdge) {
     GameObject* ground = world().CreateObject("Ground");
-    ground->AddComponent<EdgeCollider2D>()->points = {{-300, -200}, {300, -200}};
+    ground->AddComponent<EdgeCollider2D>()->SetPoints({{-300, -200}, {300, -200}});
     GameObject* ball = Ball("Ball", {0, 100}, 25);
     GameObject* crate = WorldBox("Crate", {150, 0}, {40, 40});
     crate->AddComponent<Rigidbody2D>();

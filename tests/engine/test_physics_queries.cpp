@@ -42,7 +42,7 @@ TEST_F(PhysicsQueries, RaycastFindsTheFirstHitAndAllHitsAlongTheRay) {
     WorldBox("A", {100, 0}, {40, 40});
     OnLayer(WorldBox("C", {300, 0}, {40, 40}, true), "Water");
     GameObject* wall = world().CreateObject("Wall");
-    wall->AddComponent<EdgeCollider2D>()->points = {{400, -100}, {400, 100}};
+    wall->AddComponent<EdgeCollider2D>()->SetPoints({{400, -100}, {400, 100}});
 
     const RaycastHit2D first = physics().Raycast({0, 0}, {1, 0});
     ASSERT_TRUE(first);
@@ -94,8 +94,7 @@ TEST_F(PhysicsQueries, PointQueriesSeeTriggersAndConcaveOutlines) {
     WorldBox("Zone", {10, 0}, {40, 40}, true);
     GameObject* ring = world().CreateObject("Ell");
     // An L: the notch at the top right is outside.
-    ring->AddComponent<PolygonCollider2D>()->points = {{300, 0},  {400, 0},   {400, 50},
-                                                       {350, 50}, {350, 100}, {300, 100}};
+    ring->AddComponent<PolygonCollider2D>()->SetPoints({{300, 0}, {400, 0}, {400, 50}, {350, 50}, {350, 100}, {300, 100}});
     EXPECT_EQ(Names(physics().OverlapPointAll({10, 0})), (std::vector<std::string>{"Zone", "Box"}));
     EXPECT_EQ(physics().OverlapPoint({-40, 0})->gameObject().name(), "Box");
     EXPECT_EQ(physics().OverlapPoint({-60, 0}), nullptr);
@@ -121,7 +120,7 @@ TEST_F(PhysicsQueries, QueriesSeeWhatChangedThisFrameWithoutAStep) {
     EXPECT_NE(physics().OverlapPoint({500, 0}), nullptr);
     o->transform().SetLocalScale({3, 1, 1});
     EXPECT_NE(physics().OverlapPoint({525, 0}), nullptr);
-    o->GetComponent<BoxCollider2D>()->offset = {0, 100};
+    o->GetComponent<BoxCollider2D>()->SetOffset({0, 100});
     EXPECT_NE(physics().OverlapPoint({525, 100}), nullptr);
     o->GetComponent<BoxCollider2D>()->SetEnabled(false);
     EXPECT_EQ(physics().OverlapPoint({525, 100}), nullptr);
@@ -186,47 +185,53 @@ TEST_F(PhysicsQueries, BadShapesAreLoggedOnceAndLeftOutUntilFixed) {
     const std::vector<Case> cases = {
         {"box without size on a world object", [](GameObject* o) { return o->AddComponent<BoxCollider2D>(); },
          [](Collider2D* c) {
-             static_cast<BoxCollider2D*>(c)->size = {10, 10};
+             static_cast<BoxCollider2D*>(c)->SetSize({10, 10});
          }},
         {"negative radius",
          [](GameObject* o) {
              auto* c = o->AddComponent<CircleCollider2D>();
-             c->radius = -5;
+             c->SetRadius(-5);
              return c;
          },
-         [](Collider2D* c) { static_cast<CircleCollider2D*>(c)->radius = 5; }},
+         [](Collider2D* c) { static_cast<CircleCollider2D*>(c)->SetRadius(5); }},
         {"polygon of two points",
          [](GameObject* o) {
              auto* c = o->AddComponent<PolygonCollider2D>();
-             c->points = {{0, 0}, {10, 0}};
+             c->SetPoints({{0, 0}, {10, 0}});
              return c;
          },
          [](Collider2D* c) {
-             static_cast<PolygonCollider2D*>(c)->points.push_back({0, 10});
+             auto* polygon = static_cast<PolygonCollider2D*>(c);
+             std::vector<Vec2> points = polygon->points();
+             points.push_back({0, 10});
+             polygon->SetPoints(points);
          }},
         {"polygon on a line",
          [](GameObject* o) {
              auto* c = o->AddComponent<PolygonCollider2D>();
-             c->points = {{-10, 0}, {0, 0}, {10, 0}};
+             c->SetPoints({{-10, 0}, {0, 0}, {10, 0}});
              return c;
          },
          [](Collider2D* c) {
-             static_cast<PolygonCollider2D*>(c)->points[1] = {0, 10};
+             auto* polygon = static_cast<PolygonCollider2D*>(c);
+             std::vector<Vec2> points = polygon->points();
+             points[1] = {0, 10};
+             polygon->SetPoints(points);
          }},
         {"crossing outline",
          [](GameObject* o) {
              auto* c = o->AddComponent<PolygonCollider2D>();
-             c->points = {{-10, -10}, {10, 10}, {10, -10}, {-10, 10}};
+             c->SetPoints({{-10, -10}, {10, 10}, {10, -10}, {-10, 10}});
              return c;
          },
          [](Collider2D* c) {
-             static_cast<PolygonCollider2D*>(c)->points = {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}};
+             static_cast<PolygonCollider2D*>(c)->SetPoints({{-10, -10}, {10, -10}, {10, 10}, {-10, 10}});
          }},
         {"scaled flat",
          [](GameObject* o) {
              o->transform().SetLocalScale({1, 0, 1});
              auto* c = o->AddComponent<BoxCollider2D>();
-             c->size = {10, 10};
+             c->SetSize({10, 10});
              return c;
          },
          [](Collider2D* c) {
@@ -272,7 +277,7 @@ TEST_F(PhysicsQueries, SettingsComeFromTheGameFile) {
 TEST_F(PhysicsQueries, ASystemAddedLaterFindsTheCollidersAlreadyThere) {
     World other(types_, world().services());
     GameObject* early = other.CreateObject("Early");
-    early->AddComponent<BoxCollider2D>()->size = {20, 20};
+    early->AddComponent<BoxCollider2D>()->SetSize({20, 20});
     other.CreateObject("Hidden")->AddComponent<CircleCollider2D>()->SetEnabled(false);
     PhysicsSystem late(other);
     EXPECT_EQ(Names(late.OverlapPointAll({0, 0})), std::vector<std::string>{"Early"});

@@ -100,7 +100,7 @@ public:  // public so that table rows (lambdas) can use the helpers
     GameObject* UiCollider(const std::string& name, Vec2 center, Vec2 size, bool trigger,
                            GameObject* parent = nullptr) {
         GameObject* o = Box(name, center, size, parent);
-        o->AddComponent<BoxCollider2D>()->isTrigger = trigger;
+        o->AddComponent<BoxCollider2D>()->SetIsTrigger(trigger);
         o->AddComponent<ContactProbe>();
         return o;
     }
@@ -110,8 +110,8 @@ public:  // public so that table rows (lambdas) can use the helpers
         GameObject* o = world().CreateObject(name, parent);
         o->transform().SetPosition(Vec3(position, 0));
         auto* box = o->AddComponent<BoxCollider2D>();
-        box->size = size;
-        box->isTrigger = trigger;
+        box->SetSize(size);
+        box->SetIsTrigger(trigger);
         o->AddComponent<ContactProbe>();
         return o;
     }
@@ -119,7 +119,7 @@ public:  // public so that table rows (lambdas) can use the helpers
                      RigidbodyType2D type = RigidbodyType2D::Dynamic) {
         GameObject* o = world().CreateObject(name);
         o->transform().SetPosition(Vec3(position, 0));
-        o->AddComponent<CircleCollider2D>()->radius = radius;
+        o->AddComponent<CircleCollider2D>()->SetRadius(radius);
         o->AddComponent<Rigidbody2D>()->bodyType = type;
         o->AddComponent<ContactProbe>();
         return o;

@@ -79,7 +79,7 @@ public:
         GameObject* o = ImageBox(name, at, size);
         if (body) o->AddComponent<engine::Rigidbody2D>()->bodyType = engine::RigidbodyType2D::Kinematic;
         auto* box = o->AddComponent<BoxCollider2D>();
-        box->isTrigger = true;
+        box->SetIsTrigger(true);
         return box;
     }
 

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Kit, FadeConditions,
 
 TEST_F(ItemDragTest, FadeConditionWithoutAnImageIsAnError) {
     GameObject* target = world().CreateObject("Bare", canvas(), true);
-    target->AddComponent<BoxCollider2D>()->isTrigger = true;
+    target->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
     target->AddComponent<TargetCondition_FadeIn>();
     EXPECT_EQ(CountLog("Image component is missing!", LogLevel::Error), 1);
     target->GetComponent<TargetCondition_FadeIn>()->TargetCondition();  // nothing to fade, and no crash

@@ -47,7 +47,7 @@ public:
     // A UI trigger target with an image and, unless told otherwise, a hidden "Indicator" child.
     GameObject* TargetObject(const std::string& name, Vec2 center, Vec2 size = {200, 200}, bool indicator = true) {
         GameObject* o = ImageBox(name, center, size);
-        o->AddComponent<BoxCollider2D>()->isTrigger = true;
+        o->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
         if (indicator) Box("Indicator", {0, 0}, {20, 20}, o)->SetActive(false);
         return o;
     }
@@ -59,7 +59,7 @@ public:
     template <class D = ItemDrag>
     D* Item(const std::string& name, Vec2 center, std::vector<Collider2D*> targets = {}, GameObject* parent = nullptr) {
         GameObject* o = ImageBox(name, center, {40, 40}, parent);
-        o->AddComponent<BoxCollider2D>()->isTrigger = true;
+        o->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
         D* d = o->AddComponent<D>();
         for (Collider2D* t : targets) d->targets.emplace_back(t);
         return d;

@@ -127,7 +127,7 @@ TEST_F(PaintDisplay, APointerOverTheShownCanvasHitsThePixelShownThere) {
     // Something lying over the canvas takes the ray; outside the layer mask the canvas is not hit.
     GameObject* sticker = world().CreateObject("Sticker");
     sticker->transform().SetPosition(Vec3(WorldAt(3, 12), 0));
-    sticker->AddComponent<engine::BoxCollider2D>()->size = {6, 6};
+    sticker->AddComponent<engine::BoxCollider2D>()->SetSize({6, 6});
     EXPECT_EQ(raycaster_->CastFromScreen(canvas, ScreenAt(3, 12)).kind, RayHitKind::OtherCollider);
     EXPECT_EQ(raycaster_->CastFromScreen(canvas, ScreenAt(12, 3)).kind, RayHitKind::Canvas);
     canvas.paintLayerMask = ~(1 << flag_->layer());
