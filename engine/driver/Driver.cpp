@@ -3,6 +3,7 @@
 #include "engine/driver/Driver.h"
 
 #include <charconv>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <iostream>
@@ -26,16 +27,43 @@ constexpr int kDown = 0, kMove = 1, kUp = 2;
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
+// Numbers go on as floats (positions, scales) or doubles (seconds), so one beyond the float
+// range is refused here rather than overflowing later.
 bool ToDouble(const std::string& w, double& out) {
     if (w.empty()) return false;
     char* end = nullptr;
     out = std::strtod(w.c_str(), &end);
-    return end == w.c_str() + w.size() && std::isfinite(out);
+    return end == w.c_str() + w.size() && std::isfinite(out) && std::fabs(out) <= FLT_MAX;
 }
 
 bool ToInt(const std::string& w, long long& out) {
     auto r = std::from_chars(w.data(), w.data() + w.size(), out);
     return r.ec == std::errc() && r.ptr == w.data() + w.size();
+}
+
+bool IsInt(const std::string& w) {
+    long long i = 0;
+    return ToInt(w, i) && i >= INT_MIN && i <= INT_MAX;
+}
+
+// The value of a word its command's check accepted: the same reading as the check, never the
+// throwing std::sto* (which also refuse what strtod reads as a tiny number).
+double Number(const std::string& w) {
+    double d = 0;
+    ToDouble(w, d);
+    return d;
+}
+float Float(const std::string& w) { return static_cast<float>(Number(w)); }
+int Int(const std::string& w) {
+    long long i = 0;
+    ToInt(w, i);
+    return static_cast<int>(i);
+}
+
+// Frames in `seconds`, held within int so that a long wait stays long instead of wrapping.
+int FrameCount(double seconds, int framesPerSecond) {
+    const double frames = std::round(seconds * framesPerSecond);
+    return frames <= 0 ? 0 : frames >= INT_MAX ? INT_MAX : static_cast<int>(frames);
 }
 
 std::string Join(const std::vector<std::string>& words, size_t from) {
@@ -193,7 +221,7 @@ void Driver::Frames(int count) {
 }
 
 void Driver::Seconds(double seconds) {
-    Frames(static_cast<int>(std::lround(seconds * app_.options().framesPerSecond)));
+    Frames(FrameCount(seconds, app_.options().framesPerSecond));
 }
 
 GameObject* Driver::Resolve(const std::string& path, bool includeInactive) const {
@@ -378,11 +406,15 @@ void Driver::RegisterBuiltins() {
     };
 
     Register("wait", number(1, 1), [](Driver& d, const ScriptLine& l) {
-        d.Seconds(std::stod(l.words[1]));
+        d.Seconds(Number(l.words[1]));
         return CommandResult::Ok();
     });
-    Register("frames", number(1, 1), [](Driver& d, const ScriptLine& l) {
-        d.Frames(std::stoi(l.words[1]));
+    auto frameCount = [](const ScriptLine& l) -> std::string {
+        if (auto e = CheckArgCount(l, 1, 1); !e.empty()) return e;
+        return IsInt(l.words[1]) ? "" : "'" + l.words[1] + "' is not a whole number of frames";
+    };
+    Register("frames", frameCount, [](Driver& d, const ScriptLine& l) {
+        d.Frames(Int(l.words[1]));
         return CommandResult::Ok();
     });
 
@@ -438,8 +470,8 @@ void Driver::RegisterBuiltins() {
             if (!from) return CommandResult::Fail(error);
             auto to = d.Target(l.words, i, error);
             if (!to) return CommandResult::Fail(error);
-            const double seconds = i < l.words.size() ? std::stod(l.words[i]) : 0.5;
-            const int steps = std::max(1, static_cast<int>(std::lround(seconds * d.app().options().framesPerSecond)));
+            const double seconds = i < l.words.size() ? Number(l.words[i]) : 0.5;
+            const int steps = std::max(1, FrameCount(seconds, d.app().options().framesPerSecond));
             d.app().Pointer(kDown, 0, from->x, from->y);
             d.Frames(1);
             for (int s = 1; s <= steps; ++s) {
@@ -458,14 +490,14 @@ void Driver::RegisterBuiltins() {
             if (auto e = CheckArgCount(l, 3, 4); !e.empty()) return e;
             for (size_t i = 1; i < l.words.size(); ++i)
                 if (!IsNumber(l.words[i])) return "'" + l.words[i] + "' is not a number";
-            if (std::stod(l.words[3]) <= 0) return "the pinch scale must be positive";
+            if (Number(l.words[3]) <= 0) return "the pinch scale must be positive";
             return {};
         },
         [](Driver& d, const ScriptLine& l) {
-            const Vec2 centre(std::stof(l.words[1]), std::stof(l.words[2]));
-            const float scale = std::stof(l.words[3]);
-            const double seconds = l.words.size() > 4 ? std::stod(l.words[4]) : 0.5;
-            const int steps = std::max(1, static_cast<int>(std::lround(seconds * d.app().options().framesPerSecond)));
+            const Vec2 centre(Float(l.words[1]), Float(l.words[2]));
+            const float scale = Float(l.words[3]);
+            const double seconds = l.words.size() > 4 ? Number(l.words[4]) : 0.5;
+            const int steps = std::max(1, FrameCount(seconds, d.app().options().framesPerSecond));
             const float startHalf = 100.0f;
             auto place = [&](float half, int kind) {
                 d.app().Pointer(kind, 0, centre.x - half, centre.y);
@@ -502,14 +534,15 @@ void Driver::RegisterBuiltins() {
         [](const ScriptLine& l) -> std::string {
             if (auto e = CheckArgCount(l, 3, 4); !e.empty()) return e;
             if (l.words[1] != "down" && l.words[1] != "move" && l.words[1] != "up") return "pointer down|move|up X Y [ID]";
-            for (size_t i = 2; i < l.words.size(); ++i)
+            for (size_t i = 2; i < 4; ++i)
                 if (!IsNumber(l.words[i])) return "'" + l.words[i] + "' is not a number";
+            if (l.words.size() > 4 && !IsInt(l.words[4])) return "'" + l.words[4] + "' is not a pointer id";
             return {};
         },
         [](Driver& d, const ScriptLine& l) {
             const int kind = l.words[1] == "down" ? kDown : l.words[1] == "move" ? kMove : kUp;
-            const int id = l.words.size() > 4 ? std::stoi(l.words[4]) : 0;
-            d.app().Pointer(kind, id, std::stof(l.words[2]), std::stof(l.words[3]));
+            const int id = l.words.size() > 4 ? Int(l.words[4]) : 0;
+            d.app().Pointer(kind, id, Float(l.words[2]), Float(l.words[3]));
             return CommandResult::Ok();
         });
 
@@ -524,7 +557,7 @@ void Driver::RegisterBuiltins() {
         },
         [](Driver& d, const ScriptLine& l) {
             const size_t start = l.words[2] == "expect" ? 3 : 2;
-            const int limit = static_cast<int>(std::lround(std::stod(l.words[1]) * d.app().options().framesPerSecond));
+            const int limit = FrameCount(Number(l.words[1]), d.app().options().framesPerSecond);
             CommandResult r = d.Expect(l.words, start);
             for (int f = 0; r.status != CommandResult::Status::Ok && f < limit && !d.app().QuitRequested(); ++f) {
                 d.Frames(1);
@@ -552,8 +585,8 @@ void Driver::RegisterBuiltins() {
         [](Driver& d, const ScriptLine& l) {
             PrefStore& p = d.app().prefs();
             if (l.words[1] == "delete") p.DeleteKey(l.words[2]);
-            else if (l.words[3] == "int") p.SetInt(l.words[2], std::stoi(l.words[4]));
-            else if (l.words[3] == "float") p.SetFloat(l.words[2], std::stof(l.words[4]));
+            else if (l.words[3] == "int") p.SetInt(l.words[2], Int(l.words[4]));
+            else if (l.words[3] == "float") p.SetFloat(l.words[2], Float(l.words[4]));
             else p.SetString(l.words[2], l.words[4]);
             if (!p.Save()) return CommandResult::Fail("expected the store to save, got a write error");
             return CommandResult::Ok();
@@ -568,7 +601,7 @@ void Driver::RegisterBuiltins() {
         },
         [](Driver& d, const ScriptLine& l) {
             if (l.words[1] == "set") d.app().clock().Set(*ParseDateTime(l.words[2]));
-            else d.app().clock().Advance(std::stod(l.words[2]));
+            else d.app().clock().Advance(Number(l.words[2]));
             return CommandResult::Ok();
         });
     Register(

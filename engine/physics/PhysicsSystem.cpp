@@ -661,7 +661,12 @@ void PhysicsSystem::FixedStep(World& world) {
 
     // Built in delivery order: each kind's list is in key order, the kinds follow EventKind.
     // The lists are kept between steps: a large scene's would otherwise be mapped afresh each time.
-    auto& [solid, triggerExits, triggerEnters, stays, events] = stepLists_;
+    // Plain references, not a structured binding: clang 14 (the sanitizer tree) cannot capture those.
+    auto& solid = stepLists_.solid;
+    auto& triggerExits = stepLists_.triggerExits;
+    auto& triggerEnters = stepLists_.triggerEnters;
+    auto& stays = stepLists_.stays;
+    auto& events = stepLists_.events;
     for (auto* list : {&solid, &triggerExits, &triggerEnters, &stays, &events}) list->clear();
     ConsumeRaw(&solid);
     std::sort(solid.begin(), solid.end(), [](const ContactEvent& a, const ContactEvent& b) {

@@ -183,10 +183,15 @@ void PrefStore::Load() {
         SetAside(error);
         return;
     }
-    if (const auto reason = Parse(*text, values_)) {
-        values_.clear();
-        SetAside(*reason);
-    }
+    if (const auto reason = LoadText(*text)) SetAside(*reason);
+}
+
+std::optional<std::string> PrefStore::LoadText(std::string_view text) {
+    values_.clear();
+    dirty_ = false;
+    auto reason = Parse(text, values_);
+    if (reason) values_.clear();
+    return reason;
 }
 
 void PrefStore::SetAside(const std::string& reason) {
@@ -266,10 +271,7 @@ void PrefStore::DeleteAll() {
     dirty_ = true;
 }
 
-bool PrefStore::Save() {
-    std::error_code ec;
-    if (!dirty_ && fs::exists(file_, ec)) return true;
-
+std::string PrefStore::ToText() const {
     std::string text;
     text.append(kHeader).push_back('\n');
     for (const auto& [key, value] : values_) {
@@ -292,9 +294,14 @@ bool PrefStore::Save() {
         text += '\n';
     }
     text.append(kEnd).append(std::to_string(values_.size())).push_back('\n');
+    return text;
+}
 
+bool PrefStore::Save() {
+    std::error_code ec;
+    if (!dirty_ && fs::exists(file_, ec)) return true;
     std::string error;
-    if (!WriteFileAtomic(file_, text, &error)) {
+    if (!WriteFileAtomic(file_, ToText(), &error)) {
         Log::Error("preferences not saved to " + file_.string() + ": " + error);
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,6 +24,11 @@ public:
     // an unreadable or malformed one is renamed to "<file>.corrupt-YYYYMMDD-HHMMSS[-N]" and the
     // store starts empty. A leftover "<file>.tmp" from a killed write is deleted.
     void Load();
+    // Load() without the file: replaces the store with `text` in the file format. Malformed
+    // text leaves the store empty and returns the reason.
+    std::optional<std::string> LoadText(std::string_view text);
+    // What Save() writes.
+    std::string ToText() const;
 
     bool HasKey(std::string_view key) const;
     // A key of another type than asked for gives the default.

@@ -316,6 +316,12 @@ bool ParseJsonText(const std::string& text, const std::string& label, Json& out,
         else if (auto colon = what.find(": "); colon != std::string::npos) what = what.substr(colon + 2);
         error = label + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + what;
         return false;
+    } catch (const Json::exception& e) {
+        // A number beyond a double's range ("1e400") is refused by the parser as out of range.
+        std::string what = e.what();
+        if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
+        error = label + ": " + what;
+        return false;
     }
 }
 

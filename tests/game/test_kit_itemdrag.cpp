@@ -11,7 +11,6 @@ namespace {
 using engine::PointerInput;
 using engine::test::CountNotes;
 
-constexpr Vec2 kAway{-300, 0};
 constexpr Vec2 kOnTarget{0, 0};
 
 class ItemDragTest : public KitWorld {

@@ -11,7 +11,6 @@ namespace {
 
 using engine::test::CountNotes;
 
-constexpr Vec2 kAway{-300, 0};
 
 class DragEventsTest : public KitWorld {
 public:

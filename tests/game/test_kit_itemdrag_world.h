@@ -33,6 +33,9 @@ using engine::LogLevel;
 using engine::Vec2;
 using engine::Vec3;
 
+// Where an item waits, well away from every target.
+inline constexpr Vec2 kAway{-300, 0};
+
 class KitWorld : public engine::test::PhysicsWorld {
 public:
     using engine::test::UiTestWorld::MoveTo;  // the pointer move, besides the physics world's object move
