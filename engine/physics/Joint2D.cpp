@@ -89,7 +89,7 @@ b2Joint* HingeJoint2D::Make(b2World& world, b2Body& connected, b2Body& own, phys
     return world.CreateJoint(&def);
 }
 
-void HingeJoint2D::Update(b2Joint& joint) {
+void HingeJoint2D::Refresh(b2Joint& joint) {
     auto& hinge = static_cast<b2RevoluteJoint&>(joint);
     hinge.EnableLimit(useLimits);
     hinge.SetLimits(glm::radians(std::min(lowerAngle, upperAngle)), glm::radians(std::max(lowerAngle, upperAngle)));
@@ -139,7 +139,7 @@ b2Joint* DistanceJoint2D::Make(b2World& world, b2Body& connected, b2Body& own, p
     return world.CreateJoint(&def);
 }
 
-void DistanceJoint2D::Update(b2Joint& joint) {
+void DistanceJoint2D::Refresh(b2Joint& joint) {
     auto& d = static_cast<b2DistanceJoint&>(joint);
     const float length = std::max(physics::ToMeters(distance), b2_linearSlop);
     if (d.GetMaxLength() != length || (d.GetMinLength() > b2_linearSlop) == maxDistanceOnly) {

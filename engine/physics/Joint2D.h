@@ -50,7 +50,7 @@ protected:
     // Makes the Box2D joint between `connected` (body a, or the ground) and `own` (body b).
     virtual b2Joint* Make(b2World& world, b2Body& connected, b2Body& own, physics::JointLink& link) = 0;
     // Applies settings that may change while the joint exists.
-    virtual void Update(b2Joint&) {}
+    virtual void Refresh(b2Joint&) {}
     b2Joint* joint() const;
 
 private:
@@ -74,7 +74,7 @@ public:
 
 protected:
     b2Joint* Make(b2World& world, b2Body& connected, b2Body& own, physics::JointLink& link) override;
-    void Update(b2Joint& joint) override;
+    void Refresh(b2Joint& joint) override;
 };
 
 // Keeps the anchors `distance` apart; with maxDistanceOnly they may come closer, like a rope.
@@ -89,7 +89,7 @@ public:
 protected:
     void Configure(b2Body& connected, b2Body& own, physics::JointLink& link) override;
     b2Joint* Make(b2World& world, b2Body& connected, b2Body& own, physics::JointLink& link) override;
-    void Update(b2Joint& joint) override;
+    void Refresh(b2Joint& joint) override;
 };
 
 }  // namespace engine

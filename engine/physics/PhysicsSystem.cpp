@@ -611,7 +611,7 @@ void PhysicsSystem::SyncJoint(Joint2D& j) {
     if (link.joint && (!want || link.own != ownBody || link.connected != otherBody)) RemoveJoint(j);
     if (!want) return;
     if (link.joint) {
-        j.Update(*link.joint);
+        j.Refresh(*link.joint);
         return;
     }
     if (!link.configured) {

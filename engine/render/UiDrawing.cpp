@@ -17,7 +17,6 @@ namespace engine {
 
 namespace {
 
-constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
 
 // Button feedback: a pressed button darkens, one that cannot be used fades.
 Color StateTint(const GameObject& object) {
