@@ -23,6 +23,6 @@ ctest --preset asan -j "$jobs"
 
 if [ "${CI:-}" = true ]; then
   step "fuzz: 20 s a target"
-  tools/fuzz.sh 20
+  PW_FUZZ_NO_BUILD=1 tools/fuzz.sh 20
 fi
 step "done"

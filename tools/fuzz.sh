@@ -14,8 +14,10 @@ shift || true
 [[ "$seconds" =~ ^[0-9]+$ ]] || { echo "usage: tools/fuzz.sh [SECONDS] [TARGET...]" >&2; exit 2; }
 bash tools/install-deps.sh sanitizer
 build=${PW_FUZZ_BUILD:-build/asan}
-cmake --preset asan -B "$build" >/dev/null
-cmake --build "$build" --target pw_fuzzers -j "$(nproc)"
+if [ "${PW_FUZZ_NO_BUILD:-}" != 1 ]; then  # test.sh has just built the tree
+  cmake --preset asan -B "$build" >/dev/null
+  cmake --build "$build" --target pw_fuzzers -j "$(nproc)"
+fi
 
 if [ $# -gt 0 ]; then
   targets=("$@")
