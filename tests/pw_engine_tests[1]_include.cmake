@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/tests/pw_engine_tests[1]_tests.cmake")
-  include("/work/main/tests/pw_engine_tests[1]_tests.cmake")
-else()
-  add_test(pw_engine_tests_NOT_BUILT pw_engine_tests_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/tests/pw_game_tests[1]_tests.cmake")
-  include("/work/main/tests/pw_game_tests[1]_tests.cmake")
-else()
-  add_test(pw_game_tests_NOT_BUILT pw_game_tests_NOT_BUILT)
-endif()
