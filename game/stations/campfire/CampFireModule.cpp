@@ -2,10 +2,15 @@
 #include "engine/core/Reflection.h"
 #include "engine/driver/Driver.h"
 #include "game/stations/StationModules.h"
+#include "game/stations/campfire/CampFireLevelManager.h"
+#include "game/stations/campfire/ProgressBarrFireManager.h"
 
 namespace game {
 
-void RegisterCampFireTypes(engine::TypeRegistry&) {}
+void RegisterCampFireTypes(engine::TypeRegistry& types) {
+    types.Register<CampFireLevelManager>();
+    types.Register<ProgressBarrFireManager>();
+}
 
 void RegisterCampFireDriverCommands(engine::Driver&) {}
 

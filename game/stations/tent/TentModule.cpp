@@ -2,10 +2,17 @@
 #include "engine/core/Reflection.h"
 #include "engine/driver/Driver.h"
 #include "game/stations/StationModules.h"
+#include "game/stations/tent/TentAssemblyManager.h"
+#include "game/stations/tent/TentPaintHelper.h"
+#include "game/stations/tent/TentSpriteFollower.h"
 
 namespace game {
 
-void RegisterTentTypes(engine::TypeRegistry&) {}
+void RegisterTentTypes(engine::TypeRegistry& types) {
+    types.Register<TentAssemblyManager>();
+    types.Register<TentPaintHelper>();
+    types.Register<TentSpriteFollower>();
+}
 
 void RegisterTentDriverCommands(engine::Driver&) {}
 
