@@ -131,7 +131,7 @@ const std::map<std::string, std::pair<size_t, size_t>>& ExpectKinds() {
     static const std::map<std::string, std::pair<size_t, size_t>> kinds = {
         {"scene", {1, 1}}, {"active", {1, 1}}, {"inactive", {1, 1}}, {"missing", {1, 1}}, {"text", {2, 2}},
         {"pref", {2, 2}},  {"nopref", {1, 1}}, {"anim", {2, 2}},     {"field", {3, 3}},   {"log", {1, 1}},
-        {"nolog", {1, 1}}, {"position", {3, 4}}, {"pixel", {3, 4}}};
+        {"nolog", {1, 1}}, {"position", {3, 4}}, {"pixel", {2, 4}}};
     return kinds;
 }
 
@@ -141,17 +141,19 @@ std::string CheckBuiltinExpect(const ScriptLine& line, size_t start) {
     if (it == ExpectKinds().end()) return "unknown expectation '" + line.words[start] + "'";
     const size_t n = line.words.size() - start - 1;
     if (n < it->second.first || n > it->second.second)
-        return "expect " + it->first + " takes " + std::to_string(it->second.first) + " argument(s)";
+        return "expect " + it->first + " takes " + std::to_string(it->second.first) +
+               (it->second.first == it->second.second ? "" : " to " + std::to_string(it->second.second)) + " argument(s)";
     if (it->first == "field" && line.words[start + 2].find('.') == std::string::npos)
         return "expect field needs Component.field";
     if (it->first == "pixel") {
         const std::vector<std::string>& w = line.words;
-        const char* usage = "expect pixel X Y #rrggbbaa [TOLERANCE]";
-        if (!IsNumber(w[start + 1]) || !IsNumber(w[start + 2])) return usage;
+        const char* usage = "expect pixel X Y|PATH #rrggbbaa [TOLERANCE]";
+        const size_t colourAt = start + 1 + TargetWidth(w, start + 1);
+        if (colourAt >= w.size() || colourAt + 2 < w.size()) return usage;
         Rgba8 colour;
-        if (!ParseColourWord(w[start + 3], colour)) return std::string(usage) + ": '" + w[start + 3] + "' is not a colour";
+        if (!ParseColourWord(w[colourAt], colour)) return std::string(usage) + ": '" + w[colourAt] + "' is not a colour";
         long long t = 0;
-        if (w.size() > start + 4 && !(ToInt(w[start + 4], t) && t >= 0 && t <= 255))
+        if (colourAt + 1 < w.size() && !(ToInt(w[colourAt + 1], t) && t >= 0 && t <= 255))
             return std::string(usage) + ": the tolerance is a whole number from 0 to 255 per channel";
         return {};
     }
@@ -418,14 +420,26 @@ CommandResult Driver::Expect(const std::vector<std::string>& words, size_t start
         return CommandResult::Fail("expected " + Quoted(a) + " at " + words[start + 2] + " " + words[start + 3] + ", got " + got.str());
     }
     if (kind == "pixel") {
+        // X Y, or an object's screen centre as tap takes it.
+        const size_t colourAt = start + 1 + TargetWidth(words, start + 1);
         Rgba8 want, got;
-        ParseColourWord(words[start + 3], want);
+        ParseColourWord(words[colourAt], want);
         // Blending rounds a little differently on some renderers: 2 per channel unless told.
-        const int tolerance = words.size() > start + 4 ? Int(words[start + 4]) : 2;
-        const std::string where = words[start + 1] + " " + words[start + 2];
+        const int tolerance = colourAt + 1 < words.size() ? Int(words[colourAt + 1]) : 2;
+        const std::string where = Join(std::vector<std::string>(words.begin() + static_cast<std::ptrdiff_t>(start) + 1,
+                                                                words.begin() + static_cast<std::ptrdiff_t>(colourAt)), 0);
+        Vec2 point;
+        if (colourAt == start + 3) {
+            point = Vec2(Float(words[start + 1]), Float(words[start + 2]));
+        } else {
+            GameObject* o = Resolve(a, true);
+            if (!o || !o->activeInHierarchy())
+                return CommandResult::Fail("expected pixel at " + Quoted(a) + ", got " + (o ? "an inactive object" : "no such object"));
+            point = ScreenCentre(*o);
+        }
         std::string error;
-        if (!app_.PixelAt(Vec2(Float(words[start + 1]), Float(words[start + 2])), got, error))
-            return CommandResult::Fail("expected pixel " + where + " " + words[start + 3] + ", got no pixel: " + error);
+        if (!app_.PixelAt(point, got, error))
+            return CommandResult::Fail("expected pixel " + where + " " + words[colourAt] + ", got no pixel: " + error);
         const auto near = [tolerance](std::uint8_t x, std::uint8_t y) { return std::abs(int(x) - int(y)) <= tolerance; };
         if (near(got.r, want.r) && near(got.g, want.g) && near(got.b, want.b) && near(got.a, want.a)) return CommandResult::Ok();
         return CommandResult::Fail("expected pixel " + where + " " + ColourWord(want) + " (within " + std::to_string(tolerance) +

@@ -54,13 +54,16 @@ TEST(DriverChecks, NumbersEachCommandCanHold) {
         {"expect pixel 1 2 #ff8800ff", ""},
         {"expect pixel 1 2 #FF8800 255", ""},
         {"expect pixel 1 2 #ff8800ff # a comment after the colour", ""},
-        {"expect pixel 1 2 #ff88 3", "expect pixel X Y #rrggbbaa [TOLERANCE]: '#ff88' is not a colour"},
-        {"expect pixel 1 2 red", "expect pixel X Y #rrggbbaa [TOLERANCE]: 'red' is not a colour"},
-        {"expect pixel 1 2 #ff8800gg", "expect pixel X Y #rrggbbaa [TOLERANCE]: '#ff8800gg' is not a colour"},
-        {"expect pixel 1 2 #ff8800ff 256", "expect pixel X Y #rrggbbaa [TOLERANCE]: the tolerance is a whole number from 0 to 255 per channel"},
-        {"expect pixel 1 2 #ff8800ff 1.5", "expect pixel X Y #rrggbbaa [TOLERANCE]: the tolerance is a whole number from 0 to 255 per channel"},
-        {"expect pixel x 2 #ff8800ff", "expect pixel X Y #rrggbbaa [TOLERANCE]"},
-        {"until 1 expect pixel 1 2", "expect pixel takes 3 argument(s)"},
+        {"expect pixel 1 2 #ff88 3", "expect pixel X Y|PATH #rrggbbaa [TOLERANCE]: '#ff88' is not a colour"},
+        {"expect pixel 1 2 red", "expect pixel X Y|PATH #rrggbbaa [TOLERANCE]: 'red' is not a colour"},
+        {"expect pixel 1 2 #ff8800gg", "expect pixel X Y|PATH #rrggbbaa [TOLERANCE]: '#ff8800gg' is not a colour"},
+        {"expect pixel 1 2 #ff8800ff 256", "expect pixel X Y|PATH #rrggbbaa [TOLERANCE]: the tolerance is a whole number from 0 to 255 per channel"},
+        {"expect pixel 1 2 #ff8800ff 1.5", "expect pixel X Y|PATH #rrggbbaa [TOLERANCE]: the tolerance is a whole number from 0 to 255 per channel"},
+        {"expect pixel Canvas/Red #ff8800ff 4", ""},
+        {"expect pixel Canvas/Red 2 #ff8800ff", "expect pixel X Y|PATH #rrggbbaa [TOLERANCE]: '2' is not a colour"},
+        {"expect pixel 1 2 #ff8800ff 4 5", "expect pixel takes 2 to 4 argument(s)"},
+        {"until 1 expect pixel 1 2", "expect pixel X Y|PATH #rrggbbaa [TOLERANCE]"},
+        {"until 1 expect pixel 1", "expect pixel takes 2 to 4 argument(s)"},
     };
     NoGame game;
     engine::Application app(game, engine::AppOptions{});
@@ -202,6 +205,8 @@ expect pixel 100 10 #0000ffff 0
 expect pixel 199 99 #8080ffff
 expect pixel 150 49 #0000ff
 expect pixel 150 50 #7f7fffff 1
+expect pixel Canvas/Red #ff0000ff 0
+expect pixel Canvas/Blue/Veil #8080ffff
 )";
     for (const std::string window : {"", "400x200", "300x300", "100x50"}) {
         SCOPED_TRACE(window);
@@ -222,6 +227,8 @@ TEST_F(DriverPlay, APixelThatDiffersPrintsTheColourItGot) {
         {"expect pixel 200 50 #ff0000ff\n", "t.play:1: expected pixel 200 50 #ff0000ff, got no pixel: the point is off the screen (0 0 to 200 100)"},
         {"expect pixel -1 50 #ff0000ff\n", "got no pixel: the point is off the screen"},
         {"until 0.1 expect pixel 50 50 #000000ff\n", "got #ff0000ff (after 0.1 s)"},
+        {"expect pixel Canvas/Blue #0000ffff\n", "t.play:1: expected pixel Canvas/Blue #0000ffff (within 2), got #8080ffff"},
+        {"expect pixel Canvas/Pink #0000ffff\n", "t.play:1: expected pixel at \"Canvas/Pink\", got no such object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
