@@ -3,6 +3,7 @@
 #include "engine/driver/Driver.h"
 #include "game/stations/StationModules.h"
 #include "game/stations/campfire/CampFireLevelManager.h"
+#include "game/stations/campfire/CampFireSoundManager.h"
 #include "game/stations/campfire/ProgressBarrFireManager.h"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace game {
 void RegisterCampFireTypes(engine::TypeRegistry& types) {
     types.Register<CampFireLevelManager>();
     types.Register<ProgressBarrFireManager>();
+    types.Register<CampFireSoundManager>();
 }
 
 void RegisterCampFireDriverCommands(engine::Driver&) {}

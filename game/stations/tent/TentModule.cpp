@@ -4,6 +4,7 @@
 #include "game/stations/StationModules.h"
 #include "game/stations/tent/TentAssemblyManager.h"
 #include "game/stations/tent/TentPaintHelper.h"
+#include "game/stations/tent/TentSoundManager.h"
 #include "game/stations/tent/TentSpriteFollower.h"
 
 namespace game {
@@ -11,6 +12,7 @@ namespace game {
 void RegisterTentTypes(engine::TypeRegistry& types) {
     types.Register<TentAssemblyManager>();
     types.Register<TentPaintHelper>();
+    types.Register<TentSoundManager>();
     types.Register<TentSpriteFollower>();
 }
 
