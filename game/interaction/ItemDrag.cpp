@@ -55,10 +55,7 @@ void ItemDrag::OnBeginDrag(engine::PointerEventData& e) {
     // A new grab takes the item over from a glide still bringing it back.
     for (engine::SequenceHandle glide : glides_) StopSequence(glide);
     glides_.clear();
-    if (scaleWhenGrabbed) transform().SetLocalScale(scaleVector);
-    if (resizeWhenGrabbed)
-        if (engine::RectTransform* rect = rectTransform()) rect->SetSizeDelta(resizeVector);
-    if (rotateWenGrabbed) transform().SetEulerZ(rotationVector.z);
+    itemdrag::PutOnGrabLook(*this);
     if (engine::GameObject* canvas = world().Find("Canvas")) gameObject().SetParent(canvas, true);
     else Log::Warning("ItemDrag " + gameObject().name() + ": there is no \"Canvas\" to carry the item");
     lastFramePointerPos = Vec3(e.position, 0);
@@ -244,30 +241,9 @@ engine::Task ItemDrag::ItemDoneSequence() {
 }
 
 void ItemDrag::BackToStartPosition() {
-    if (engine::GameObject* parent = startParent.get()) gameObject().SetParent(parent, true);
-    else Log::Warning("ItemDrag " + gameObject().name() + ": its start parent is gone; it glides where it is");
-    if (scaleWhenGrabbed) transform().SetLocalScale(startScale);
-    if (resizeWhenGrabbed)
-        if (engine::RectTransform* rect = rectTransform()) rect->SetSizeDelta(startDeltaSize);
-    if (rotateWenGrabbed) transform().SetEulerZ(startRot);
-    glides_.push_back(StartSequence(ReturnGlide()));
-}
-
-engine::Task ItemDrag::ReturnGlide() {
-    co_await engine::NextPhysicsStep{};
-    co_await engine::NextPhysicsStep{};
-    for (;;) {
-        // A done item is not draggable: it waits where it was left until something frees it.
-        if (isDraggable) {
-            const Vec3 next = itemdrag::Lerp(transform().localPosition(), startPos, world().time().deltaTime() * 30 / 1.5f);
-            if (glm::distance(next, startPos) < 0.2f) {
-                transform().SetLocalPosition(startPos);
-                co_return;
-            }
-            transform().SetLocalPosition(next);
-        }
-        co_await engine::NextPhysicsStep{};
-    }
+    itemdrag::PutBackStartLook(*this, "ItemDrag");
+    // A done item is not draggable: it waits where it was left until something frees it.
+    glides_.push_back(StartSequence(itemdrag::GlideTo(*this, startPos, [this] { return isDraggable; })));
 }
 
 void ItemDrag::Reflect(engine::TypeBuilder<ItemDrag>& t) {

@@ -85,7 +85,6 @@ public:
 private:
     engine::Task StayEvaluation(engine::Ref<engine::Collider2D> target);
     engine::Task RubEvaluation(engine::Ref<engine::Collider2D> target);
-    engine::Task ReturnGlide();
     engine::Task ItemDoneSequence();
     void ShowIndicators(bool show);
     void StopEvaluation();
