@@ -143,13 +143,13 @@ bool ItemDrag::TargetHit(engine::Collider2D& other) {
             case EEffectTriggerEnum::OnTriggerStay:
                 onTargetPlace = true;
                 StopEvaluation();
-                lastCoroutine = StartSequence(StayEvaluation(target));
+                lastCoroutine = StartSequence(Evaluation(target, false));
                 break;
             case EEffectTriggerEnum::OnRub:
                 Log::Info("OnRub switch");
                 onTargetPlace = true;
                 StopEvaluation();
-                lastCoroutine = StartSequence(RubEvaluation(target));
+                lastCoroutine = StartSequence(Evaluation(target, true));
                 break;
             default:
                 Log::Info("EffectTriggerEnum type not handeled");
@@ -165,7 +165,8 @@ void ItemDrag::StopEvaluation() {
     lastCoroutine = {};
 }
 
-engine::Task ItemDrag::StayEvaluation(engine::Ref<engine::Collider2D> target) {
+// Judges the touched target every physics step; rubbing, only on steps the pointer moved.
+engine::Task ItemDrag::Evaluation(engine::Ref<engine::Collider2D> target, bool rub) {
     const engine::Ref<ItemDrag> self(this);
     while (onTargetPlace) {
         TargetConditionBase* condition = target ? target->GetComponent<TargetConditionBase>() : nullptr;
@@ -174,26 +175,12 @@ engine::Task ItemDrag::StayEvaluation(engine::Ref<engine::Collider2D> target) {
             onTargetPlace = false;
             co_return;
         }
-        condition->TargetCondition();
-        if (!self) co_return;
-        co_await engine::NextPhysicsStep{};
-    }
-}
-
-engine::Task ItemDrag::RubEvaluation(engine::Ref<engine::Collider2D> target) {
-    const engine::Ref<ItemDrag> self(this);
-    while (onTargetPlace) {
-        TargetConditionBase* condition = target ? target->GetComponent<TargetConditionBase>() : nullptr;
-        if (!condition) {
-            onTargetPlace = false;
-            co_return;
-        }
-        currentPointerPos = Vec3(world().input().mousePosition(), 0);
-        if (glm::distance2(lastFramePointerPos, currentPointerPos) > 0.5f) {
+        if (rub) currentPointerPos = Vec3(world().input().mousePosition(), 0);
+        if (!rub || glm::distance2(lastFramePointerPos, currentPointerPos) > 0.5f) {
             condition->TargetCondition();
             if (!self) co_return;
         }
-        lastFramePointerPos = currentPointerPos;
+        if (rub) lastFramePointerPos = currentPointerPos;
         co_await engine::NextPhysicsStep{};
     }
 }
