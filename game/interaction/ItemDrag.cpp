@@ -39,10 +39,7 @@ Vec3 ReadLimit(engine::World& world, engine::Ref<engine::GameObject>& limit, con
 
 void ItemDrag::Start() {
     startParent.Reset(gameObject().parent());
-    startPos = transform().localPosition();
-    startScale = transform().localScale();
-    if (const engine::RectTransform* rect = rectTransform()) startDeltaSize = rect->sizeDelta();
-    startRot = transform().eulerZ();
+    itemdrag::RecordStartLook(*this);
     targetsDone = 0;
     topLimit = ReadLimit(world(), topLimitTransform, "Canvas/TopLimit", "There is no 'TopLimit' game object on the scene!");
     botLimit = ReadLimit(world(), botLimitTransform, "Canvas/BotLimit", "There is no 'BotLimit' game object on the scene!");
@@ -228,7 +225,7 @@ engine::Task ItemDrag::ItemDoneSequence() {
 }
 
 void ItemDrag::BackToStartPosition() {
-    itemdrag::PutBackStartLook(*this, "ItemDrag");
+    itemdrag::ReturnToStart(*this, "ItemDrag");
     // A done item is not draggable: it waits where it was left until something frees it.
     glides_.push_back(StartSequence(itemdrag::GlideTo(*this, startPos, [this] { return isDraggable; })));
 }

@@ -14,11 +14,8 @@ using engine::Log;
 using engine::Vec3;
 
 void ItemDragEvents::Start() {
-    startPos = transform().localPosition();
     startParent.Reset(gameObject().parent());
-    startScale = transform().localScale();
-    if (const engine::RectTransform* rect = rectTransform()) startDeltaSize = rect->sizeDelta();
-    startRot = transform().eulerZ();
+    itemdrag::RecordStartLook(*this);
 }
 
 // --- pointer -------------------------------------------------------------------
@@ -125,7 +122,7 @@ bool ItemDragEvents::CancelGrab(const char* operation) {
 
 void ItemDragEvents::BackToStartPosition() {
     if (!CancelGrab("BackToStartPosition")) return;
-    itemdrag::PutBackStartLook(*this, "ItemDragEvents");
+    itemdrag::ReturnToStart(*this, "ItemDragEvents");
     StartGlide(startPos);
 }
 
