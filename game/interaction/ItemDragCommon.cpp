@@ -30,7 +30,7 @@ void ShowIndicator(engine::Collider2D& target, bool show) {
     indicator->SetActive(show);
 }
 
-engine::Task GlideTo(engine::Component& item, engine::Vec3 goal, std::function<bool()> canMove) {
+ENGINE_FREE_SEQUENCE engine::Task GlideTo(engine::Component& item, engine::Vec3 goal, std::function<bool()> canMove) {
     co_await engine::NextPhysicsStep{};
     co_await engine::NextPhysicsStep{};
     engine::Transform& transform = item.transform();
