@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -65,7 +66,9 @@ void PutBackStartLook(Item& item) {
 template <class Item>
 void ReturnToStart(Item& item, std::string_view kind) {
     if (engine::GameObject* parent = item.startParent.get()) item.gameObject().SetParent(parent, true);
-    else engine::Log::Warning(std::string(kind) + " " + item.gameObject().name() + ": its start parent is gone; it glides where it is");
+    else
+        engine::Log::Warning(std::string(kind) + " " + item.gameObject().name() +
+                             ": its start parent is gone; it glides where it is");
     PutBackStartLook(item);
 }
 
