@@ -3,7 +3,8 @@
 # binary (for example --benchmark_filter=Region/). Installs the comparison image library first.
 #   bench/run.sh scenes   every scene of assets/scenes for 600 frames, one line a scene:
 #                         scene NAME objects=N update_us=X draw_us=Y
-#                         (notes on scenes that hand on or miss the frame goal go to stderr)
+#                         (notes on scenes that hand on or miss the frame goal go to stderr;
+#                         with --benchmark_repetitions=3 each line is the median of three)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,16 +18,27 @@ if [ "${1:-}" = scenes ]; then
     exec python3 - "$out" <<'PY'
 import json, sys
 UPDATE_GOAL_US, DRAW_GOAL_US = 1000, 6000
+# With --benchmark_repetitions=N a scene's median stands for it.
+rows, labels = {}, {}
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
-    name = b["name"].split("/")[1]
+    run = b.get("run_name", b["name"])
+    if b.get("label"):
+        labels.setdefault(run, b["label"])
+    if b.get("run_type") == "aggregate":
+        if b.get("aggregate_name") == "median":
+            rows[run] = b
+    elif run not in rows or rows[run].get("run_type") != "aggregate":
+        rows[run] = b
+for run, b in rows.items():
+    name = run.split("/")[1]
     if b.get("error_occurred"):
         print(f"scene {name} failed: {b.get('error_message', '')}", file=sys.stderr)
         continue
     update, draw = b["update_us"], b["draw_us"]
     print(f"scene {name} objects={int(b['objects'])} update_us={update:.1f} draw_us={draw:.1f}", flush=True)
     notes = []
-    if b.get("label"):
-        notes.append(f"hands on to {b['label']} after {int(b['frames'])} frames (only those counted)")
+    if run in labels:
+        notes.append(f"hands on to {labels[run]} after {int(b['frames'])} frames (only those counted)")
     if update > UPDATE_GOAL_US or draw > DRAW_GOAL_US:
         notes.append(f"over the frame goal (update <= {UPDATE_GOAL_US} us, draw <= {DRAW_GOAL_US} us at {int(b['width'])}x{int(b['height'])})")
     if b["errors"]:
