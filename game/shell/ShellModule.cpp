@@ -1,4 +1,4 @@
-// Registration and run reset of the shell and sound classes.
+// Registration of the shell and sound classes and the shell's driver commands.
 #include "game/shell/ShellModule.h"
 
 #include "engine/core/Reflection.h"
@@ -32,14 +32,6 @@ void RegisterShellTypes(engine::TypeRegistry& types) {
     types.Register<SceneSoundController>();
 }
 
-void ResetShellRunState() {
-    GameDataScriptableObj::ForgetLoaded();
-    GlobalVariables::ResetClassValues();
-    MiniGameManager::ResetClassValues();
-    MenuManager::ResetClassValues();
-    BlockClicks::ResetClassValues();
-    Rate::ResetClassValues();
-    SoundManager::ResetClassValues();
-}
+void RegisterShellDriverCommands(engine::Driver&) {}
 
 }  // namespace game
