@@ -43,8 +43,8 @@ bool FitForAFileName(const std::string& name) {
 
 const std::vector<Registered>& Recipes() { return Table(); }
 
-Register::Register(std::initializer_list<Recipe> recipes, std::source_location where) {
-    for (const Recipe& r : recipes) Table().push_back({r, where.file_name()});
+Register::Register(std::initializer_list<Recipe> recipes, const char* file) {
+    for (const Recipe& r : recipes) Table().push_back({r, file});
 }
 
 std::vector<std::string> CheckRecipes() {

@@ -13,7 +13,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -41,7 +40,9 @@ struct Registered {
 const std::vector<Registered>& Recipes();
 
 struct Register {
-    Register(std::initializer_list<Recipe> recipes, std::source_location where = std::source_location::current());
+    // `file` defaults to the file the Register is written in (what std::source_location
+    // gives, which the sanitizer tree's clang lacks).
+    Register(std::initializer_list<Recipe> recipes, const char* file = __builtin_FILE());
 };
 
 // Refuses a name made twice or not fit for a file name. Returns the messages (empty: fine).

@@ -189,15 +189,16 @@ Buffer Pump(const PumpParams& p) {
 Buffer Air(const AirParams& p) {
     const double len = p.seconds, strength = Clamp01(p.strength);
     Rng rng(p.seed * 7919 + 6);
-    Biquad body, top;
+    Biquad body, top, soft;
     body.LowPass(500 + 1800 * strength, 0.6);
     top.BandPass(1500 + 2500 * strength, 0.6);
+    soft.LowPass(5000 + 2000 * strength, 0.7);
     const double flutter = Cycles(len, 28), swell = Cycles(len, 0.9);
     const double whine = p.whine > 0 ? FitToLoop(len, p.whine) : 0, vib = Cycles(len, 3);
     return Finish(FilterLoop(NoiseBuffer(len, rng), [&](float x, std::size_t i) {
         const double t = TimeOf(i);
         const double blades = 1 + 0.12 * LoopSine(t, len, flutter) + 0.1 * LoopSine(t, len, swell, 1);
-        double s = (body.Process(x) + (0.2 + 0.4 * strength) * top.Process(x)) * blades;
+        double s = (body.Process(x) + (0.2 + 0.4 * strength) * soft.Process(top.Process(x))) * blades;
         if (whine > 0) s += 0.06 * (std::sin(kTwoPi * whine * t + 0.5 * LoopSine(t, len, vib)) + 0.4 * std::sin(2 * kTwoPi * whine * t));
         return static_cast<float>(s);
     }));
