@@ -62,7 +62,9 @@ TEST(AudioSynth, EverySoundIsAnAudibleUnclippedMonoWav) {
         ASSERT_TRUE(clips.count(e.name)) << e.name << " is no longer made";
         EXPECT_EQ(clips[e.name], e.loop) << e.name;
     }
-    for (const auto& [name, loop] : clips) {
+    for (const auto& listed : clips) {
+        const std::string& name = listed.first;  // a plain name: clang 14 cannot capture a structured binding
+        const bool loop = listed.second;
         const auto pinned = std::find_if(std::begin(kSounds), std::end(kSounds), [&](const Expected& x) { return name == x.name; });
         const Expected e = pinned != std::end(kSounds) ? *pinned : Expected{name.c_str(), loop, 0.01, 60};
         SCOPED_TRACE(e.name);
