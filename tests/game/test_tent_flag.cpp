@@ -173,6 +173,23 @@ TEST_F(TentFlag, AMaskOfAnotherSizeIsLoggedAndPaintingIsOff) {
     EXPECT_EQ(engine_->texWidth, 256) << "without a mask the flag is 256 x 256";
 }
 
+TEST_F(TentFlag, APictureTheSceneShowsOnTheFlagIsWherePaintingStartsIfItFitsTheMask) {
+    for (const int size : {16, 8}) {
+        SCOPED_TRACE(size);
+        TearDown();
+        SetUp();
+        Build();
+        std::filesystem::create_directories(dir_ / "assets" / "art");
+        ASSERT_TRUE(daubwork::SavePng(dir_ / "assets" / "art" / "old_flag.png", size, size,
+                                      Solid(size, size, kGreen)->pixels));
+        flagDrawing->texture = "art/old_flag.png";
+        manager->SetUpFlagForPainting();
+        EXPECT_EQ(engine_->texWidth, 16);
+        EXPECT_EQ(At(3, 3), (size == 16 ? kGreen : Color32{255, 255, 255, 0}));
+        EXPECT_EQ(Warnings("painting starts on a new flag"), size == 16 ? 0 : 1);
+    }
+}
+
 TEST_F(TentFlag, AColourButtonSetsThePaintAndItsCheckMarksClearTogether) {
     Build();
     manager->SetUpFlagForPainting();

@@ -248,6 +248,12 @@ void TentAssemblyManager::SetUpFlagForPainting() {
 
     const int w = FlagWidth(), h = FlagHeight();
     TextureHandle canvas = flagDrawingTexture_;
+    // A picture the scene put on the flag is where painting starts, until a flag is applied.
+    if (!canvas)
+        if (const engine::RawImage* shown = flagDrawing.get(); shown && !shown->texture.empty()) {
+            const auto& services = world().services();
+            canvas = daubwork::LoadAssetTexture({BuiltAssetRoot(services), services.assetRoot}, shown->texture);
+        }
     if (canvas && (canvas->width != w || canvas->height != h)) {
         Log::Warning("TentAssemblyManager: the flag shows a " + SizeText(canvas->width, canvas->height) +
                      " picture but the mask is " + SizeText(w, h) + "; painting starts on a new flag");
