@@ -43,6 +43,10 @@ struct AppOptions {
     std::string version = "0.0.0";
 };
 
+// Exit codes besides 0 (done), 1 (a script check failed, or the monkey saw an error) and
+// 2 (bad arguments or game data): another copy already runs on the same data folder.
+inline constexpr int kExitAlreadyRunning = 4;
+
 // Parses the command line. Returns an exit code when the program should stop
 // at once (help, version, bad arguments), with what to print in `message`.
 std::optional<int> ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::string& message);
@@ -103,6 +107,8 @@ private:
     int RunMonkey();
     int RunWindowed();
     bool Setup(std::string& error);
+    // The refusal of a second copy, in a message box for a while (windowed runs only).
+    void ShowAlreadyRunning();
 
     Module& module_;
     AppOptions options_;
@@ -117,6 +123,7 @@ private:
     std::unique_ptr<World> world_;
     std::unique_ptr<Recorder> recorder_;
     bool quitRequested_ = false;
+    bool alreadyRunning_ = false;
     bool runEnded_ = true;
     std::int64_t ticks_ = 0;
     friend class SdlPlatform;
