@@ -3,7 +3,6 @@
 // fixed-tick loop that catches up by a capped number of ticks, and a drawn
 // frame after each batch of ticks.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -21,6 +20,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/render/AssetFiles.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Viewport.h"
@@ -72,7 +72,8 @@ public:
         }
         draw_ = std::make_unique<Renderer>(renderer_);
         const std::filesystem::path icon = FindAssetFile({o.builtAssetDir, o.assetDir}, "desktop/pinewander.png");
-        if (SDL_Surface* picture = icon.empty() ? nullptr : IMG_Load(icon.string().c_str())) {
+        std::string iconError;
+        if (SDL_Surface* picture = icon.empty() ? nullptr : LoadImageFile(icon, iconError)) {
             SDL_SetWindowIcon(window_, picture);
             SDL_FreeSurface(picture);
         }
