@@ -43,8 +43,8 @@ struct AppOptions {
     std::string version = "0.0.0";
 };
 
-// Exit codes besides 0 (done), 1 (a script check failed, or the monkey saw an error) and
-// 2 (bad arguments or game data): another copy already runs on the same data folder.
+// Exit code when another copy already runs on the same data folder; the others (0, 1, 2, 3)
+// are listed in docs/engine.md.
 inline constexpr int kExitAlreadyRunning = 4;
 
 // Parses the command line. Returns an exit code when the program should stop
