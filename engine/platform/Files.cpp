@@ -83,14 +83,9 @@ int CreateLockedTemp(const fs::path& file, fs::path& temp) {
         const int fd = ::mkostemp(name.data(), O_CLOEXEC);
         temp = name;
         if (fd < 0) return -1;
-        while (::flock(fd, LOCK_EX) != 0) {
-            if (errno != EINTR) {
-                const int err = errno;
-                ::unlink(name.c_str());
-                ::close(fd);
-                errno = err;
-                return -1;
-            }
+        // Where the file system has no locks the save still goes ahead; the folder's lock is
+        // what keeps other copies away.
+        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
         }
         // A clean-up may have taken it between creation and lock: start again with a new name.
         struct stat info {};

@@ -62,6 +62,20 @@ std::optional<ImageHeader> ReadJpeg(std::span<const std::uint8_t> b, std::string
     }
 }
 
+// Every chunk (length, type, data, CRC) whole, up to and including IEND.
+std::string CheckPngChunks(std::span<const std::uint8_t> b) {
+    std::size_t at = kPngSignature.size();
+    for (;;) {
+        if (b.size() - at < 12) return "PNG cut short before its end";
+        const std::uint32_t length = Big32(&b[at]);
+        if (length > 0x7fffffffu) return "PNG with a broken chunk length";
+        if (b.size() - at - 12 < length) return "PNG cut short before its end";
+        const bool end = b[at + 4] == 'I' && b[at + 5] == 'E' && b[at + 6] == 'N' && b[at + 7] == 'D';
+        at += 12 + std::size_t{length};
+        if (end) return {};
+    }
+}
+
 }  // namespace
 
 std::optional<ImageHeader> ReadImageHeader(std::span<const std::uint8_t> bytes, std::string* error) {
@@ -80,6 +94,26 @@ std::string CheckImageSize(const ImageHeader& header) {
     return {};
 }
 
+SDL_Surface* DecodeImage(std::span<const std::uint8_t> bytes, const ImageHeader& header, std::string& error) {
+    if (header.format == ImageFormat::Png) {
+        error = CheckPngChunks(bytes);
+        if (!error.empty()) return nullptr;
+    }
+    // Decoded as the format checked, never as whatever else the library might guess.
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = rw ? IMG_LoadTyped_RW(rw, 1, header.format == ImageFormat::Png ? "PNG" : "JPG") : nullptr;
+    if (!surface) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    if (surface->w != header.width || surface->h != header.height) {
+        error = "decoded at another size than its header says";
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
 SDL_Surface* LoadImageFile(const std::filesystem::path& file, std::string& error) {
     const auto bytes = ReadRegularFile(file, kMaxImageFileBytes, &error);
     if (!bytes) return nullptr;
@@ -90,18 +124,8 @@ SDL_Surface* LoadImageFile(const std::filesystem::path& file, std::string& error
         error = "cannot read " + file.string() + ": " + why;
         return nullptr;
     }
-    // Decoded as the format checked, never as whatever else the library might guess.
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_Surface* surface = rw ? IMG_LoadTyped_RW(rw, 1, header->format == ImageFormat::Png ? "PNG" : "JPG") : nullptr;
-    if (!surface) {
-        error = "cannot read " + file.string() + ": " + IMG_GetError();
-        return nullptr;
-    }
-    if (surface->w != header->width || surface->h != header->height) {
-        error = "cannot read " + file.string() + ": decoded at another size than its header says";
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
+    SDL_Surface* surface = DecodeImage(*bytes, *header, why);
+    if (!surface) error = "cannot read " + file.string() + ": " + why;
     return surface;
 }
 

@@ -35,6 +35,11 @@ std::optional<ImageHeader> ReadImageHeader(std::span<const std::uint8_t> bytes, 
 // than 8192 on a side").
 std::string CheckImageSize(const ImageHeader& header);
 
+// Decodes `bytes`, whose header `header` was read from, as that format. A PNG's chunks must
+// all lie within the bytes and end in IEND first: the image library reads a PNG cut short past
+// its end and can loop there for ever. nullptr with the reason in `error` otherwise.
+SDL_Surface* DecodeImage(std::span<const std::uint8_t> bytes, const ImageHeader& header, std::string& error);
+
 // Reads a regular file, checks its header and size, and decodes it as the format the header
 // shows. nullptr when any step refuses, with `error` like "cannot read FILE: 60000 x 60000
 // pixels, more than 8192 on a side"; the caller frees the surface.

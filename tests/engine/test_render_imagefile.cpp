@@ -173,12 +173,16 @@ TEST_F(ImageFiles, GoodArtStillLoadsAndOtherFilesAreRefused) {
     EXPECT_EQ(LoadImageFile(bmp, error), nullptr);
     EXPECT_EQ(error, "cannot read " + bmp.string() + ": not a PNG or JPEG image");
 
-    // A valid header with its data cut off is damaged, as before.
-    auto bytes = *ReadFile(dir_ / "assets/art/ui/good.png");
-    bytes.resize(40);
-    const auto cut = Put("art/ui/cut.png", bytes);
-    EXPECT_EQ(LoadImageFile(cut, error), nullptr);
-    EXPECT_TRUE(error.starts_with("cannot read " + cut.string() + ": ")) << error;
+    // A valid header with its data cut off is damaged, as before; refused before the decoder
+    // sees it, since that reads past the end of a PNG cut short and can loop there.
+    const auto whole = *ReadFile(dir_ / "assets/art/ui/good.png");
+    for (std::size_t n : {std::size_t{40}, whole.size() - 12, whole.size() - 1}) {
+        auto bytes = whole;
+        bytes.resize(n);
+        const auto cut = Put("art/ui/cut.png", bytes);
+        EXPECT_EQ(LoadImageFile(cut, error), nullptr) << n;
+        EXPECT_EQ(error, "cannot read " + cut.string() + ": PNG cut short before its end") << n;
+    }
 
     ASSERT_EQ(::mkfifo((dir_ / "assets/art/ui/pipe.png").c_str(), 0600), 0);
     EXPECT_EQ(LoadImageFile(dir_ / "assets/art/ui/pipe.png", error), nullptr);

@@ -1,8 +1,8 @@
 // The art files' header check: any bytes, cut anywhere, give a size or a reason and never read
 // past their end; what it accepts as small enough to try is decoded at exactly that size, so the
-// check and the decoder agree on what a file claims.
+// check and the decoder agree on what a file claims, and the decoder always comes back (a PNG
+// cut short once made it loop for ever).
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <span>
 
@@ -28,9 +28,7 @@ PW_FUZZ_TARGET(image_header) {
     const std::string refusal = engine::CheckImageSize(*header);
     // Small enough to decode quickly: the decoder must see the size the header check saw.
     if (refusal.empty() && header->width * header->height <= 256 * 256) {
-        SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-        const char* type = header->format == engine::ImageFormat::Png ? "PNG" : "JPG";
-        if (SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, type) : nullptr) {
+        if (SDL_Surface* s = engine::DecodeImage(bytes, *header, error)) {
             PW_FUZZ_CHECK(s->w == header->width && s->h == header->height,
                           "decoded " + std::to_string(s->w) + "x" + std::to_string(s->h) + ", header says " +
                               std::to_string(header->width) + "x" + std::to_string(header->height));
