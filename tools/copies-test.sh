@@ -9,14 +9,15 @@
 #   COPIES   copies started at once (default 50)
 #   ROUNDS   rounds (default 3)
 #   BINARY   the game (default build/release/app/pinewander)
-#   --hold   game seconds each copy plays before it quits (default 20000, a few seconds of
-#            real time headless: long enough for the whole round to try the folder)
+#   --hold   game seconds each copy plays before it quits (default: measured, so that a copy
+#            plays about 2 s plus 60 ms a copy, long enough for the whole round to try the
+#            folder, on a fast build or a sanitizer one alike)
 set -u
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/.." && pwd)
 
-hold=20000
+hold=auto
 positional=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -28,7 +29,7 @@ done
 copies=${positional[0]:-50}
 rounds=${positional[1]:-3}
 exe=${positional[2]:-$repo/build/release/app/pinewander}
-for n in "$copies" "$rounds" "$hold"; do
+for n in "$copies" "$rounds" "${hold/#auto/0}"; do
   case "$n" in ''|*[!0-9]*) echo "copies-test: COPIES, ROUNDS and --hold must be numbers" >&2; exit 2 ;; esac
 done
 [ -x "$exe" ] || { echo "copies-test: no game binary at $exe" >&2; exit 2; }
@@ -46,6 +47,15 @@ app quit
 EOF
 "$exe" --headless --script "$work/setup.play" --data "$data" --seed 1 >/dev/null 2>"$work/setup.err" ||
   { echo "copies-test: setting up the progress failed:" >&2; cat "$work/setup.err" >&2; exit 1; }
+if [ "$hold" = auto ]; then
+  # Game seconds per real second: a run of 100 game seconds against one of none.
+  ms() { local t0 t1; t0=$(date +%s%N); "$exe" --headless --script "$1" --data "$work/calibrate" >/dev/null 2>&1; t1=$(date +%s%N); echo $(((t1 - t0) / 1000000)); }
+  printf 'app quit\n' >"$work/none.play"
+  printf 'wait 100\napp quit\n' >"$work/some.play"
+  base=$(ms "$work/none.play") per100=$(($(ms "$work/some.play") - base))
+  [ "$per100" -ge 1 ] || per100=1
+  hold=$((100 * (2000 + 60 * copies) / per100))
+fi
 printf 'wait %s\nexpect pref LastLevelUnlocked 5\napp quit\n' "$hold" >"$work/copy.play"
 
 failed=0
@@ -78,7 +88,7 @@ for ((round = 1; round <= rounds; round++)); do
     fail "the store is not whole"
   leftovers=$(cd "$data" && ls -A | grep -vx 'preferences.txt')
   [ -z "$leftovers" ] || fail "files left in the data folder: $(echo $leftovers)"
-  echo "copies-test: round $round: $copies copies, $ran ran, $refused refused with the message, $other otherwise; progress kept: $([ $failed = 0 ] && echo yes || echo no)"
+  echo "copies-test: round $round: $copies copies playing $hold game seconds, $ran ran, $refused refused with the message, $other otherwise; progress kept: $([ $failed = 0 ] && echo yes || echo no)"
 done
 [ $failed = 0 ] && echo "copies-test: passed" || echo "copies-test: FAILED"
 exit $failed
