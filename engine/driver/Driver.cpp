@@ -232,10 +232,6 @@ bool RelaunchFollows(const Script& script, size_t index) {
     return next.size() >= 2 && next[0] == "app" && (next[1] == "restart" || next[1] == "kill");
 }
 
-}  // namespace
-
-namespace {
-
 bool ExpectsFailedSaves(const Script& script) {
     for (const ScriptLine& line : script.lines)
         if (line.words.size() == 2 && line.words[0] == "pref" && line.words[1] == "expect-failed-saves") return true;
