@@ -3,7 +3,8 @@
 # playing a while and quitting, for ROUNDS rounds. Exactly one copy of a round may run; every
 # other one must be refused with the "already running" message and exit code 4, and the
 # progress stored before the first round (level 5, five badges) must still be there after
-# each round, in a well-formed store, with no file set aside and no temporary left.
+# each round, in a well-formed store, with no file set aside and no temporary left. Last, a
+# copy killed mid-run must not keep the next one out.
 #
 # usage: tools/copies-test.sh [COPIES] [ROUNDS] [BINARY] [--hold SECONDS]
 #   COPIES   copies started at once (default 50)
@@ -90,5 +91,16 @@ for ((round = 1; round <= rounds; round++)); do
   [ -z "$leftovers" ] || fail "files left in the data folder: $(echo $leftovers)"
   echo "copies-test: round $round: $copies copies playing $hold game seconds, $ran ran, $refused refused with the message, $other otherwise; progress kept: $([ $failed = 0 ] && echo yes || echo no)"
 done
+# A killed copy leaves no lock behind: the next copy starts at once, on the same progress.
+round=kill
+"$exe" --headless --script "$work/copy.play" --data "$data" --seed 1 >/dev/null 2>&1 &
+holder=$!
+sleep 0.3
+kill -KILL $holder 2>/dev/null
+wait $holder 2>/dev/null
+printf 'expect pref LastLevelUnlocked 5\nexpect pref Badges "%s"\napp quit\n' "$badges" >"$work/after.play"
+"$exe" --headless --script "$work/after.play" --data "$data" --seed 1 >/dev/null 2>"$work/after.err" ||
+  fail "the copy after a killed one did not run: $(tail -n 2 "$work/after.err" | tr '\n' ' ')"
+echo "copies-test: after a killed copy the next one started: $([ $failed = 0 ] && echo yes || echo no)"
 [ $failed = 0 ] && echo "copies-test: passed" || echo "copies-test: FAILED"
 exit $failed
