@@ -82,14 +82,16 @@ for ((round = 1; round <= rounds; round++)); do
     fi
   done
   [ $ran = 1 ] || fail "$ran copies ran, expected exactly 1"
-  store=$data/preferences.txt
-  grep -qx $'i\tLastLevelUnlocked\t5' "$store" || fail "the level is lost"
-  grep -qx $'s\tBadges\t'"$badges" "$store" || fail "the badges are lost"
+  store=$data/preferences.txt kept=yes
+  lose() { kept=no; fail "$@"; }
+  grep -qx $'i\tLastLevelUnlocked\t5' "$store" || lose "the level is lost"
+  grep -qx $'s\tBadges\t'"$badges" "$store" || lose "the badges are lost"
   [ "$(head -n1 "$store")" = $'pinewander-prefs\t1' ] && tail -n1 "$store" | grep -q $'^end\t' ||
-    fail "the store is not whole"
+    lose "the store is not whole"
   leftovers=$(cd "$data" && ls -A | grep -vx 'preferences.txt')
-  [ -z "$leftovers" ] || fail "files left in the data folder: $(echo $leftovers)"
-  echo "copies-test: round $round: $copies copies playing $hold game seconds, $ran ran, $refused refused with the message, $other otherwise; progress kept: $([ $failed = 0 ] && echo yes || echo no)"
+  [ -z "$leftovers" ] || lose "files left in the data folder: $(echo $leftovers)"
+  saves=$(cat "$work"/err.* | grep -c "preferences not saved")
+  echo "copies-test: round $round: $copies copies playing $hold game seconds, $ran ran, $refused refused with the message, $other otherwise; $saves failed saves; progress kept: $kept"
 done
 # A killed copy leaves no lock behind: the next copy starts at once, on the same progress.
 round=kill
