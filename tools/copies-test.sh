@@ -53,7 +53,9 @@ if [ "$hold" = auto ]; then
   ms() { local t0 t1; t0=$(date +%s%N); "$exe" --headless --script "$1" --data "$work/calibrate" >/dev/null 2>&1; t1=$(date +%s%N); echo $(((t1 - t0) / 1000000)); }
   printf 'app quit\n' >"$work/none.play"
   printf 'wait 100\napp quit\n' >"$work/some.play"
-  base=$(ms "$work/none.play") per100=$(($(ms "$work/some.play") - base))
+  # The quicker of two, so that a busy moment cannot make the hold too short.
+  base=$(ms "$work/none.play") a=$(ms "$work/some.play") b=$(ms "$work/some.play")
+  per100=$(((a < b ? a : b) - base))
   [ "$per100" -ge 1 ] || per100=1
   hold=$((100 * (2000 + 60 * copies) / per100))
 fi
