@@ -44,7 +44,7 @@ def background():
         x = -20 + i * 100 + (i * 41) % 27
         d.add(use(["pineA", "pineB", "pineC"][i % 3], x, 450 + (i * 17) % 22, 1.1 + (i % 3) * 0.15))
     d.add(rect(0, 440, W, 360, 0, MEADOW, None))
-    d.add(ellipse(460, 650, 360, 90, light(MEADOW), None, opacity=0.6))
+    d.add(ellipse(700, 640, 420, 100, light(MEADOW), None, opacity=0.6))
     for (x, y, c) in [(90, 700, BERRY), (180, 760, SUN), (840, 720, PLUM), (1330, 760, CREAM), (760, 540, SUN),
                       (60, 560, CREAM)]:
         d.add(flower(x, y, c, 1.8))
