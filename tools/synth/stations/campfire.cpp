@@ -1,5 +1,7 @@
 // The campfire's sounds: the fire's crackle, sausages sizzling over it and the
 // whoosh of the fire catching. Fixed seeds throughout.
+#include <cmath>
+
 #include "Synth.h"
 
 namespace synth {
@@ -20,12 +22,28 @@ Buffer Catch() {
     return b;
 }
 
+// A log set down on the others: a dull wooden knock.
+Buffer Knock() {
+    Buffer b = Silence(0.3);
+    Rng rng(31);
+    Biquad wood;
+    wood.LowPass(1800, 0.9);
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const double t = TimeOf(i);
+        const double body = 0.7 * std::sin(kTwoPi * 190 * t) + 0.3 * std::sin(kTwoPi * 410 * t);
+        const double s = body * AttackDecay(t, 0.001, 0.05) + 0.5 * rng.Noise() * AttackDecay(t, 0.0005, 0.012);
+        b[i] = wood.Process(static_cast<float>(s));
+    }
+    return b;
+}
+
 const Register kSounds{
     {"campfire_crackle_loop", [] { return Sizzle({.seconds = 5, .crackle = 9, .hiss = 0.05, .warmth = 0.7}); }, kLoop,
      0.35f},
     {"campfire_sizzle_loop", [] { return Sizzle({.seconds = 3, .crackle = 18, .hiss = 0.9, .warmth = 0.2}); }, kLoop,
      0.35f},
     {"campfire_whoosh", Catch, kOnce, 0.55f},
+    {"campfire_log_knock", Knock, kOnce, 0.55f},
 };
 
 }  // namespace
