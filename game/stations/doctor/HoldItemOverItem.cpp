@@ -211,7 +211,11 @@ void HoldItemOverItem::HideTray() {
     if (GameObject* o = buttonsHolder.get()) o->SetActive(false);
     if (GameObject* o = tutorialObjectHolder.get()) o->SetActive(true);
 }
-void HoldItemOverItem::PlayCheckIcon(const std::string& state) { Play(FirstChild(tutorialCheckImageObjectHolder.get()), state); }
+void HoldItemOverItem::PlayCheckIcon(const std::string& state) {
+    // The panel is hidden while no item is in use; its icon then has nothing to show.
+    GameObject* icon = FirstChild(tutorialCheckImageObjectHolder.get());
+    if (icon && icon->activeInHierarchy()) Play(icon, state);
+}
 void HoldItemOverItem::PlayDoneMark() { Play(finishedUsingItemMarkHolder.get(), "ItemDoneAnimation"); }
 
 void HoldItemOverItem::PlayOwnParticles(bool play) {
