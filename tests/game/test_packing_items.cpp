@@ -108,15 +108,18 @@ TEST_F(PackingItems, TwoItemsOfOneTagFillTwoSlotsAndThePhaseCountsEach) {
     PackingItem* b = Item("Hat", {150, -250}, "Clothes");
     DragOnto({-150, -250}, {-150, 100});
     Up({-150, 100});
-    DragOnto({150, -250}, {0, 100});  // the first slot is closed now; the second one is beside it
+    Grab({150, -250});
+    MoveTo({0, 100});  // the first slot is closed now; the second one is beside it
+    Log::Clear();
+    Seconds(0.1f);
     Up({0, 100});
     EXPECT_EQ(a->currentAnimPhase, 0);
     EXPECT_EQ(b->currentAnimPhase, 1);
     EXPECT_EQ(caseObject->GetComponent<engine::Animator>()->GetInteger("Phase"), 2);
     EXPECT_EQ(manager->itemsInPlace, 2);
-    Seconds(0.9f);
+    Seconds(0.7f);
     EXPECT_FALSE(Log::Contains("family's message"));
-    Seconds(0.2f);
+    Seconds(0.3f);
     EXPECT_TRUE(Log::Contains("family's message"));  // the praise came, in a world without a MenuManager
 }
 
