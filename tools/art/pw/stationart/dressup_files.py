@@ -563,3 +563,77 @@ def files():
         out.update(member_layers(name))
     out["stations/dressup/none.svg"] = Doc(CW, CH, "nothing")
     return out
+
+
+# ---------------------------------------------------------------- the room and the controls
+def room(doc, wall, stripe, floor):
+    W, H = 800, 1400
+    o = [rect(0, 0, W, H, 0, wall, None)]
+    for x in range(0, W, 80):
+        o.append(rect(x + 20, 0, 40, 900, 0, stripe, None, opacity=0.45))
+    o.append(rect(0, 880, W, 520, 0, floor, None))
+    for y in (960, 1060, 1180, 1320):
+        o.append(path("M0 %dH800" % y, None, shade(floor), 3))
+    o.append(rect(0, 868, W, 24, 0, light(WOOD), BARK))
+    # window with the pines outside
+    o.append(rect(520, 150, 220, 260, 24, SKY, BARK))
+    o.append(circle(690, 210, 26, SUN, None))
+    for x in (560, 620, 690):
+        o.append(path(rounded_d([(x, 330), (x + 30, 250), (x + 60, 330)], 8), PINE, None))
+    o.append(rect(520, 360, 220, 50, 0, MEADOW, None))
+    o.append(path("M630 150V410M520 280H740", None, BARK, 8))
+    o.append(rect(520, 150, 220, 260, 24, None, BARK, 8))
+    # a clothes rail on the left with a few hangers
+    o.append(path("M40 170H330", None, BARK, 14))
+    o.append(path("M40 170H330", None, ROAD, 6))
+    for x, col in ((90, BERRY), (160, LAKE), (230, SUN), (290, PLUM)):
+        o.append(path("M%d 170l-16 18h32z" % x, None, BARK, 3))
+        o.append(path(rounded_d([(x - 34, 196), (x + 34, 196), (x + 40, 300), (x - 40, 300)], 12), col, BARK))
+    # the rug the member stands on
+    o.append(ellipse(400, 1010, 330, 70, light(BERRY), BARK))
+    o.append(ellipse(400, 1010, 280, 52, None, CREAM, 6))
+    return o
+
+
+def card(doc, w, h, col):
+    return [shadow(w / 2, h - 6, w / 2 - 8, 6),
+            rect(4, 4, w - 8, h - 14, 22, shade(col), None),
+            rect(4, 4, w - 8, h - 20, 22, col, BARK),
+            path("M26 18H%s" % f(w - 26), None, light(col), 6)]
+
+
+def tab(doc, s, col):
+    return [shadow(s / 2, s - 8, s * 0.36, 6),
+            circle(s / 2, s * 0.455 + 5, s * 0.42, shade(col), None),
+            circle(s / 2, s * 0.455, s * 0.42, col, BARK),
+            ellipse(s * 0.36, s * 0.26, s * 0.12, s * 0.07, CREAM, None, opacity=0.8)]
+
+
+def ring(doc, s):
+    return [circle(s / 2, s * 0.455, s * 0.47, None, BARK, 12), circle(s / 2, s * 0.455, s * 0.47, None, SUN, 6)]
+
+
+def _controls():
+    out = {}
+    d = Doc(800, 1400, "dress-up room")
+    d.add(room(d, SAND, light(SAND), WOOD))
+    out["stations/dressup/room.svg"] = d
+    d = Doc(130, 150, "item card")
+    d.add(card(d, 130, 150, CREAM))
+    out["stations/dressup/card.svg"] = d
+    d = Doc(110, 110, "category tab")
+    d.add(tab(d, 110, CREAM))
+    out["stations/dressup/tab.svg"] = d
+    d = Doc(110, 110, "open category")
+    d.add(ring(d, 110))
+    out["stations/dressup/tab_open.svg"] = d
+    return out
+
+
+_files_layers = files
+
+
+def files():  # noqa: F811
+    out = _files_layers()
+    out.update(_controls())
+    return out
