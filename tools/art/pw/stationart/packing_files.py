@@ -13,13 +13,13 @@ def doc(w, h, title, items):
 # ---------------------------------------------------------------- rooms
 def home_room(d):
     o = [rect(0, 0, 800, 1400, 0, light(SKY), None)]
-    for y in range(40, 860, 90):
+    for y in range(40, 620, 90):
         for x in range(40 + (y // 90) % 2 * 45, 800, 90):
             o.append(circle(x, y, 6, CREAM, None, opacity=0.7))
-    o.append(rect(0, 840, 800, 560, 0, WOOD, None))
-    for y in (920, 1020, 1140, 1290):
+    o.append(rect(0, 620, 800, 780, 0, WOOD, None))
+    for y in (700, 800, 920, 1060, 1230):
         o.append(path("M0 %dH800" % y, None, shade(WOOD), 3))
-    o.append(rect(0, 828, 800, 24, 0, light(WOOD), BARK))
+    o.append(rect(0, 608, 800, 24, 0, light(WOOD), BARK))
     # window with the road and the sun
     o.append(rect(80, 130, 240, 240, 26, SKY, BARK))
     o.append(circle(260, 190, 30, SUN, None))
@@ -35,20 +35,20 @@ def home_room(d):
     for x in (632, 678):
         o.append(circle(x, 272, 9, BARK, None))
     # a rug under the luggage
-    o.append(ellipse(400, 1160, 370, 150, light(TANGERINE), BARK))
-    o.append(ellipse(400, 1160, 320, 118, None, CREAM, 6))
+    o.append(ellipse(400, 1190, 380, 140, light(TANGERINE), BARK))
+    o.append(ellipse(400, 1190, 330, 108, None, CREAM, 6))
     return o
 
 
 def lodge_room(d):
     o = [rect(0, 0, 800, 1400, 0, WOOD, None)]
-    for y in range(0, 860, 70):
+    for y in range(0, 610, 70):
         o.append(rect(0, y + 4, 800, 62, 20, light(WOOD), None, opacity=0.55))
         o.append(path("M0 %dH800" % (y + 68), None, shade(WOOD), 4))
-    o.append(rect(0, 840, 800, 560, 0, SAND, None))
-    for y in (920, 1020, 1140, 1290):
+    o.append(rect(0, 620, 800, 780, 0, SAND, None))
+    for y in (700, 800, 920, 1060, 1230):
         o.append(path("M0 %dH800" % y, None, shade(SAND), 3))
-    o.append(rect(0, 828, 800, 24, 0, shade(WOOD), BARK))
+    o.append(rect(0, 608, 800, 24, 0, shade(WOOD), BARK))
     # a big window onto the lake and the pines
     o.append(rect(440, 120, 300, 260, 26, SKY, BARK))
     o.append(rect(440, 290, 300, 90, 0, LAKE, None))
@@ -60,8 +60,8 @@ def lodge_room(d):
     o.append(rect(90, 170, 200, 110, 24, shade(WOOD), BARK))
     o.append(path("M130 225Q180 180 230 225Q180 270 130 225ZM230 225L260 200V250Z", LAKE, BARK, 3))
     o.append(circle(150, 220, 5, BARK, None))
-    o.append(ellipse(400, 1160, 370, 150, light(PINE), BARK))
-    o.append(ellipse(400, 1160, 320, 118, None, CREAM, 6))
+    o.append(ellipse(400, 1190, 380, 140, light(PINE), BARK))
+    o.append(ellipse(400, 1190, 330, 108, None, CREAM, 6))
     return o
 
 

@@ -20,22 +20,22 @@ ART = "art/stations/packing/"
 
 # container: (object name, tag, x)
 CONTAINERS = [("Suitcase", "Clothes", -265), ("Backpack", "Travel", 0), ("Box", "Toys", 265)]
-CONTAINER_Y = -390
+CONTAINER_Y = -475
 # where a packed item sits in each of a container's three slots
 PLACES = [(-56, -24), (0, -14), (56, -24)]
 
 # scene -> items (object name, sprite stem, tag, x, y, rotation)
 ITEMS = {
-    "Packing": [("TShirt", "tshirt", "Clothes", -250, 210, -8), ("Shorts", "shorts", "Clothes", 10, 250, 6),
-                ("Socks", "socks", "Clothes", 270, 220, 10), ("Toothbrush", "toothbrush", "Travel", -120, 60, 0),
-                ("Torch", "torch", "Travel", 140, 80, -10), ("Sunglasses", "sunglasses", "Travel", -290, -70, 6),
-                ("Teddy", "teddy", "Toys", 20, -90, 0), ("Ball", "ball", "Toys", -150, -190, 0),
-                ("Book", "book", "Toys", 280, -90, -6)],
-    "PackingHome": [("TShirt", "tshirt", "Clothes", -80, 120, -8), ("Cap", "cap", "Clothes", 260, 60, 6),
-                    ("Socks", "socks", "Clothes", -290, -60, 10), ("Camera", "camera", "Travel", 110, 250, 0),
-                    ("Map", "map", "Travel", -270, 130, -6), ("Sunglasses", "sunglasses", "Travel", 290, 230, 6),
-                    ("Teddy", "teddy", "Toys", 50, -60, 0), ("Ball", "ball", "Toys", -140, -110, 0),
-                    ("Book", "book", "Toys", 250, -110, -6)],
+    "Packing": [("TShirt", "tshirt", "Clothes", -250, 40, -8), ("Shorts", "shorts", "Clothes", 20, -110, 6),
+                ("Socks", "socks", "Clothes", 280, -240, 10), ("Toothbrush", "toothbrush", "Travel", -40, 50, 0),
+                ("Torch", "torch", "Travel", 270, -90, -10), ("Sunglasses", "sunglasses", "Travel", -270, -250, 6),
+                ("Teddy", "teddy", "Toys", 240, 50, 0), ("Ball", "ball", "Toys", -240, -110, 0),
+                ("Book", "book", "Toys", 10, -250, -6)],
+    "PackingHome": [("TShirt", "tshirt", "Clothes", -20, -110, -8), ("Cap", "cap", "Clothes", 260, 40, 6),
+                    ("Socks", "socks", "Clothes", -280, -240, 10), ("Camera", "camera", "Travel", -260, 40, 0),
+                    ("Map", "map", "Travel", 260, -250, -6), ("Sunglasses", "sunglasses", "Travel", -250, -110, 6),
+                    ("Teddy", "teddy", "Toys", 0, 50, 0), ("Ball", "ball", "Toys", 250, -110, 0),
+                    ("Book", "book", "Toys", 10, -250, -6)],
 }
 
 
@@ -83,10 +83,10 @@ def scene(name, version):
          "components": [img(ART + ("room_home.png" if version == 0 else "room_lodge.png"))]},
     ]
     if version == 1:
-        family = [("dad", "CharacterDad", -300), ("mom", "CharacterMom", -180), ("boy", "CharacterBoy", -60),
-                  ("girl", "CharacterGirl", 50)]
+        family = [("dad", "CharacterDad", -300), ("mom", "CharacterMom", -170), ("boy", "CharacterBoy", -45),
+                  ("girl", "CharacterGirl", 70)]
         game.append({"name": "Family", "rect": {"stretch": True},
-                     "children": [dress.family_member(m, n, [130, 184], [x, 470]) for m, n, x in family]})
+                     "children": [dress.family_member(m, n, [150, 212], [x, 205]) for m, n, x in family]})
     game += [
         {"name": "Containers", "rect": {"stretch": True}, "children": [container(*c) for c in CONTAINERS]},
         {"name": "Items", "rect": {"stretch": True}, "children": [item(*i) for i in items]},
