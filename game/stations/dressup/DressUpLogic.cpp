@@ -35,12 +35,13 @@ std::array<int, 4>& SlotArray(int slot) {
     }
 }
 
-bool Shown(const engine::Image* image) { return image->enabled() && image->gameObject().activeInHierarchy(); }
+// A part is hidden by switching its object off.
+bool Shown(const engine::Image* image) { return image && image->enabled() && image->gameObject().activeSelf(); }
 
 void SetShown(engine::Image* image, bool shown) {
     if (!image) return;
-    image->SetEnabled(shown);
-    if (shown && !image->gameObject().activeSelf()) image->gameObject().SetActive(true);
+    if (shown) image->SetEnabled(true);
+    image->gameObject().SetActive(shown);
 }
 
 }  // namespace
@@ -119,32 +120,33 @@ void DressUpLogic::PlayChangeSound() {
     if (SoundManager* sound = SoundManager::Instance(world())) sound->Play_ChangeClothes();
 }
 
+// Dress and separates exclude each other. The part that comes into view is shown
+// before it changes, so that it changes with its animation like any other.
 void DressUpLogic::ChangeDress(const std::string& sprite) {
-    if (!ChangePart(Character.dress, "dress", sprite)) return;
     engine::Image* dress = Character.dress.get();
-    if (!Shown(dress)) {
+    if (dress && !Shown(dress)) {
         SetShown(Character.pants.get(), false);
         SetShown(Character.shirt.get(), false);
         SetShown(dress, true);
     }
+    ChangePart(Character.dress, "dress", sprite);
+}
+
+void DressUpLogic::ShowSeparates(const engine::Image* changed) {
+    if (!changed || Shown(changed)) return;
+    SetShown(Character.pants.get(), true);
+    SetShown(Character.shirt.get(), true);
+    SetShown(Character.dress.get(), false);
 }
 
 void DressUpLogic::ChangePants(const std::string& sprite) {
-    if (!ChangePart(Character.pants, "pants", sprite)) return;
-    if (!Shown(Character.pants.get())) {
-        SetShown(Character.pants.get(), true);
-        SetShown(Character.shirt.get(), true);
-        SetShown(Character.dress.get(), false);
-    }
+    ShowSeparates(Character.pants.get());
+    ChangePart(Character.pants, "pants", sprite);
 }
 
 void DressUpLogic::ChangeShirt(const std::string& sprite) {
-    if (!ChangePart(Character.shirt, "shirt", sprite)) return;
-    if (!Shown(Character.shirt.get())) {
-        SetShown(Character.pants.get(), true);
-        SetShown(Character.shirt.get(), true);
-        SetShown(Character.dress.get(), false);
-    }
+    ShowSeparates(Character.shirt.get());
+    ChangePart(Character.shirt, "shirt", sprite);
 }
 
 void DressUpLogic::ChangeBackHair(const std::string& sprite) { ChangePart(Character.backHair, "backHair", sprite, false); }

@@ -73,6 +73,8 @@ private:
     bool ChangePart(const engine::Ref<engine::Image>& part, const char* name, const std::string& sprite,
                     bool animate = true);
     void PlayChangeSound();
+    // Pants and shirt come into view and the dress goes, unless `changed` shows already.
+    void ShowSeparates(const engine::Image* changed);
 };
 
 // On a clothing button: remembers the button for its outfit slot when tapped.

@@ -48,10 +48,13 @@ def img(sprite, **kw):
 
 
 def layer(name, sprite, animated=True, shown=True):
-    comps = [img(sprite, enabled=shown) if not shown else img(sprite)]
+    comps = [img(sprite)]
     if animated:
         comps.append({"type": "Animator", "controller": "dressup_part"})
-    return {"name": name, "rect": {"stretch": True}, "components": comps}
+    out = {"name": name, "rect": {"stretch": True}, "components": comps}
+    if not shown:
+        out["active"] = False
+    return out
 
 
 def sprite(member, stem):
@@ -100,7 +103,7 @@ def icon_frame(member, cat):
         bot = lbot if member in ("boy", "dad") else m["dress_bottom"]
         return 124 / (bot - top + 30), (120, (top + bot) / 2)
     dx, w, h = m["shoe"]
-    return 110 / (2 * dx + 2 * w + 30), (120, art.GROUND - 14)
+    return 150 / (2 * dx + 2 * w + 30), (120, art.GROUND - 14)
 
 
 def icon(name, spr, s, centre):
