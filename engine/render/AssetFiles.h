@@ -30,7 +30,7 @@ float DefaultPixelsPerUnit(std::string_view assetPath);
 
 // What a sprite carries beyond its pixels, from art/sprites.json:
 //   { "art/ui/popup_panel.png": { "border": [80, 80, 80, 80] },
-//     "art/map/car.png": { "pivot": [0.5, 0.19], "pixelsPerUnit": 2 } }
+//     "art/props/boat.png": { "pivot": [0.5, 0.19], "pixelsPerUnit": 2 } }
 // border: left, bottom, right, top insets for 9-slicing, in reference pixels (the 1x size);
 // pivot: the sprite's origin as a fraction of its size, (0, 0) bottom-left.
 struct SpriteSettings {

@@ -1,4 +1,4 @@
-// Registration of the shell and sound classes and the shell's driver commands.
+// Registration of the shell and sound classes (the driver commands are in ShellDriverCommands.cpp).
 #include "game/shell/ShellModule.h"
 
 #include "engine/core/Reflection.h"
@@ -31,7 +31,5 @@ void RegisterShellTypes(engine::TypeRegistry& types) {
     types.Register<SoundSettings>();
     types.Register<SceneSoundController>();
 }
-
-void RegisterShellDriverCommands(engine::Driver&) {}
 
 }  // namespace game
