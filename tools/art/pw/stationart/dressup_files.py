@@ -1,7 +1,8 @@
 """assets/art/stations/dressup/: the family as layered figures.
 
 Every layer is drawn on the family's shared 240 x 340 canvas (feet on y = 330),
-so the layers of one member stack exactly when shown at the same size.  A
+so the layers of one member stack exactly when shown at the same size; each
+layer has 40 px of headroom above that canvas for the hats.  A
 member is: body (legs, arms), socks, shoes, pants, shirt or dress, bag, head,
 front hair with back hair behind the body, the two pom-poms and a hat.  The
 whole figures in assets/art/characters/ are the default layers put together.
@@ -12,6 +13,9 @@ from ..svg import *  # noqa: F401,F403
 from .. import characters as C
 
 CW, CH, GROUND, CX = C.CW, C.CH, C.GROUND, C.CX
+# Layers reach 40 px above the family's canvas, where Dad's hats need the room.
+HEADROOM = 40
+LH = CH + HEADROOM
 
 # ---------------------------------------------------------------- the four bodies
 M = {
@@ -497,7 +501,7 @@ WEARS_DRESS = {"girl"}
 
 
 def layer_doc(name, part, drawn):
-    d = Doc(CW, CH, "%s %s" % (name, part))
+    d = Doc(CW, LH, "%s %s" % (name, part), vb=(0, -HEADROOM, CW, LH))
     d.add(drawn(d))
     return d
 
@@ -561,7 +565,7 @@ def files():
     out = {}
     for name in M:
         out.update(member_layers(name))
-    out["stations/dressup/none.svg"] = Doc(CW, CH, "nothing")
+    out["stations/dressup/none.svg"] = Doc(CW, LH, "nothing")
     return out
 
 

@@ -18,8 +18,17 @@ from pw.stationart import dressup_files as art  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(HERE, "..", "..", "..", ".."))
 ART = "art/stations/dressup/"
-SCALE = 2.1  # the member on screen, over its 240 x 340 canvas
-FIG_Y = 26   # figure centre: feet on the rug
+SCALE = 2.1  # the member on screen, over its layer canvas
+LW, LH, MID = art.CW, art.LH, (art.CH - art.HEADROOM) / 2  # layer size and its centre line (y down)
+FEET_Y = -310  # the rug, in the canvas
+
+
+def centre_for_feet(feet_y, s):
+    """The figure's centre that puts its feet on `feet_y`."""
+    return round(feet_y + (art.GROUND - MID) * s, 2)
+
+
+FIG_Y = centre_for_feet(FEET_Y, SCALE)
 
 SCENES = {"boy": "DressUpBoy", "girl": "DressUpGirl", "dad": "DressUpDad", "mom": "DressUpMom"}
 # Panel order fixes the remembered slots 0-3.
@@ -96,7 +105,7 @@ def icon_frame(member, cat):
     if cat == "Shirt":
         return 110 / (wt + 70), (120, (top + bottom) / 2)
     if cat == "Bag":
-        return 110 / (wb + 90), (120, (top + bottom) / 2 + 6)
+        return 150 / (wb + 90), (120, (top + bottom) / 2 + 6)
     if cat == "Pants":
         return 120 / (lbot - ptop + 20), (120, (ptop + lbot) / 2)
     if cat == "Dress":
@@ -108,8 +117,8 @@ def icon_frame(member, cat):
 
 def icon(name, spr, s, centre):
     cx, cy = centre
-    return {"name": name, "rect": {"size": [240 * s, 340 * s]},
-            "position": [round(s * (120 - cx), 2), round(s * (cy - 170) + 6, 2)], "components": [img(spr)]}
+    return {"name": name, "rect": {"size": [LW * s, LH * s]},
+            "position": [round(s * (120 - cx), 2), round(s * (cy - MID) + 6, 2)], "components": [img(spr)]}
 
 
 def item_calls(member, cat, i):
@@ -214,7 +223,7 @@ def dressup_scene(member, scene_name):
         logic["category%sButton" % cat] = "Canvas/Game/Tabs/Tab%s/Open" % cat
     game = {"name": "Game", "rect": {"stretch": True}, "children": [
         {"name": "Background", "rect": {"stretch": True}, "components": [img(ART + "room.png")]},
-        {"name": "Character", "rect": {"size": [240 * SCALE, 340 * SCALE]}, "position": [0, FIG_Y],
+        {"name": "Character", "rect": {"size": [LW * SCALE, LH * SCALE]}, "position": [0, FIG_Y],
          "children": [{"name": "Figure", "rect": {"stretch": True},
                        "components": [{"type": "Animator", "controller": "dressup_figure"}],
                        "children": figure_layers(member)}]},
@@ -252,8 +261,12 @@ def dressup_scene(member, scene_name):
         ]}
 
 
-def family_member(member, name, size, position):
-    """A member of the family for another scene, wearing the remembered slots 0-3."""
+def family_member(member, name, width, feet):
+    """A member of the family for another scene, `width` wide with its feet at `feet`,
+    wearing the remembered slots 0-3."""
+    s = width / LW
+    size = [width, round(LH * s, 2)]
+    position = [feet[0], centre_for_feet(feet[1], s)]
     dress_on = member in art.WEARS_DRESS
     w = art.wardrobe(member)[1]
     parts = [("Body", "body"), ("SockLeft", "sock_left"), ("SockRight", "sock_right"), ("Shoes", "shoes_0")]
@@ -280,10 +293,35 @@ def write(rel, doc):
             fh.write(text)
 
 
+def popup_family():
+    """The family of the story popup (prefabs/VozorosPopUp.json): only its "Family" children are rewritten."""
+    path = os.path.join(ROOT, "assets", "prefabs", "VozorosPopUp.json")
+    text = open(path).read()
+    start = text.index('"name": "Family"')
+    cs = text.index('"children": [', start)
+    depth, end = 0, None
+    for j in range(cs + len('"children": '), len(text)):
+        depth += {"[": 1, "]": -1}.get(text[j], 0)
+        if depth == 0:
+            end = j + 1
+            break
+    kids = [family_member(m, n, 120, [x, -80]) for m, n, x in
+            (("dad", "CharacterDad", -180), ("mom", "CharacterMom", -60), ("boy", "CharacterBoy", 60),
+             ("girl", "CharacterGirl", 180))]
+    indent = " " * (start - text.rfind("\n", 0, start) - 1)
+    body = "\n".join((indent + line) if k else line for k, line in enumerate(json.dumps(kids, indent=2).split("\n")))
+    text = text[:cs] + '"children": ' + body + text[end:]
+    json.loads(text)
+    with open(path, "w") as fh:
+        fh.write(text)
+
+
 def main(argv):
     prefix = argv[0] if argv else ""
     for member, scene in SCENES.items():
         write("scenes/%s%s.json" % (prefix, scene), dressup_scene(member, scene))
+    if not prefix:
+        popup_family()
 
 
 if __name__ == "__main__":
