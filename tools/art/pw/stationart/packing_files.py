@@ -34,6 +34,18 @@ def home_room(d):
     o.append(rect(616, 236, 78, 34, 12, BERRY, BARK, 3))
     for x in (632, 678):
         o.append(circle(x, 272, 9, BARK, None))
+    # the children's bed against the wall, and a lamp beside it
+    o.append(shadow(600, 628, 190, 10))
+    o.append(rect(410, 420, 40, 210, 14, WOOD, BARK))
+    o.append(rect(440, 520, 320, 80, 18, CREAM, BARK))
+    o.append(rect(440, 548, 320, 64, 16, LAKE, BARK))
+    for x in (500, 580, 660, 740):
+        o.append(circle(x, 580, 8, light(LAKE), None))
+    o.append(rect(462, 500, 90, 40, 18, CREAM, BARK))
+    o.append(rect(750, 470, 36, 160, 12, WOOD, BARK))
+    o.append(rect(90, 520, 70, 100, 10, WOOD, BARK))
+    o.append(path("M125 520V470", None, BARK, 6))
+    o.append(path(rounded_d([(95, 470), (155, 470), (140, 420), (110, 420)], 8), SUN, BARK))
     # a rug under the luggage
     o.append(ellipse(400, 1190, 380, 140, light(TANGERINE), BARK))
     o.append(ellipse(400, 1190, 330, 108, None, CREAM, 6))
