@@ -1,13 +1,22 @@
 """assets/art/stations/dressup/: the family as layered figures.
 
 Every layer is drawn on the family's shared 240 x 340 canvas (feet on y = 330),
-so the layers of one member stack exactly when shown at the same size; each
-layer has 40 px of headroom above that canvas for the hats.  A
+so the layers of one member stack exactly; each layer has 40 px of headroom
+above that canvas for the hats.  Each layer is cropped to where its part
+paints (the same box for every variant of a part), and boxes.json gives the
+box of each part on the canvas, for the scenes.  A
 member is: body (legs, arms), socks, shoes, pants, shirt or dress, bag, head,
 front hair with back hair behind the body, the two pom-poms and a hat.  The
 whole figures in assets/art/characters/ are the default layers put together.
 """
+import json
 import math
+import os
+import re
+import struct
+import subprocess
+import tempfile
+import zlib
 
 from ..svg import *  # noqa: F401,F403
 from .. import characters as C
@@ -561,11 +570,93 @@ def whole(doc, name):
     return o
 
 
+def _alpha_box(png):
+    """(x0, y0, x1, y1) of the pixels with any alpha in an 8-bit RGBA PNG, or None."""
+    pos, chunks, width, height = 8, [], 0, 0
+    while pos < len(png):
+        n, kind = struct.unpack(">I4s", png[pos:pos + 8])
+        data = png[pos + 8:pos + 8 + n]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", data[:10])
+            assert depth == 8 and colour == 6, "expected 8-bit RGBA"
+        elif kind == b"IDAT":
+            chunks.append(data)
+        pos += 12 + n
+    raw = zlib.decompress(b"".join(chunks))
+    stride = width * 4
+    prev = bytearray(stride)
+    box = None
+    for y in range(height):
+        f = raw[y * (stride + 1)]
+        row = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = row[i - 4] if i >= 4 else 0
+            b = prev[i]
+            c = prev[i - 4] if i >= 4 else 0
+            if f == 1:
+                row[i] = (row[i] + a) & 255
+            elif f == 2:
+                row[i] = (row[i] + b) & 255
+            elif f == 3:
+                row[i] = (row[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        alphas = row[3::4]
+        if any(alphas):
+            xs = [x for x, v in enumerate(alphas) if v]
+            x0, x1 = xs[0], xs[-1] + 1
+            box = (x0, y, x1, y + 1) if box is None else (min(box[0], x0), box[1], max(box[2], x1), y + 1)
+        prev = row
+    return box
+
+
+def _drawn_box(doc):
+    """Where a full-canvas layer has paint, in canvas units (y down, headroom included)."""
+    with tempfile.TemporaryDirectory() as tmp:
+        src = os.path.join(tmp, "layer.svg")
+        with open(src, "w") as fh:
+            fh.write(doc.render())
+        png = subprocess.run(["rsvg-convert", "-z", "1", src], check=True, capture_output=True).stdout
+    box = _alpha_box(png)
+    if box is None:
+        return None
+    return (box[0], box[1] - HEADROOM, box[2], box[3] - HEADROOM)
+
+
+def _crop(docs):
+    """Crop every layer of one group to the union of where the group paints, so that a part
+    keeps one rectangle whichever variant it shows. Returns the box [x, y, w, h]."""
+    union = None
+    for d in docs:
+        b = _drawn_box(d)
+        if b:
+            union = b if union is None else (min(union[0], b[0]), min(union[1], b[1]), max(union[2], b[2]),
+                                             max(union[3], b[3]))
+    if union is None:
+        union = (CX - 1, GROUND - 1, CX + 1, GROUND + 1)
+    x0, y0 = max(0, union[0] - 3), max(-HEADROOM, union[1] - 3)
+    x1, y1 = min(CW, union[2] + 3), min(CH, union[3] + 3)
+    for d in docs:
+        d.w, d.h, d.vb = x1 - x0, y1 - y0, (x0, y0, x1 - x0, y1 - y0)
+    return [x0, y0, x1 - x0, y1 - y0]
+
+
 def files():
     out = {}
+    boxes = {}
     for name in M:
-        out.update(member_layers(name))
-    out["stations/dressup/none.svg"] = Doc(CW, LH, "nothing")
+        layers = member_layers(name)
+        groups = {}
+        for rel, d in layers.items():
+            stem = re.sub(r"_\d+$", "", os.path.basename(rel)[:-4])
+            groups.setdefault(stem, []).append(d)
+        for stem, docs in sorted(groups.items()):
+            boxes["%s/%s" % (name, stem)] = _crop(docs)
+        out.update(layers)
+    out["stations/dressup/boxes.json"] = "{\n" + ",\n".join(
+        '  "%s": %s' % (k, json.dumps(v)) for k, v in sorted(boxes.items())) + "\n}\n"
     return out
 
 

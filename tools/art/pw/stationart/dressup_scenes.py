@@ -8,6 +8,7 @@ layer art of dressup_files.py.  PREFIX names scenes under a working name.
 """
 import json
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -56,11 +57,28 @@ def img(sprite, **kw):
     return c
 
 
-def layer(name, sprite, animated=True, shown=True):
+BOXES = json.load(open(os.path.join(ROOT, "assets", ART, "boxes.json")))
+
+
+def box_of(spr):
+    """The box on the member's canvas of the part a sprite belongs to."""
+    member, stem = spr[len(ART):-4].split("/")
+    return BOXES["%s/%s" % (member, re.sub(r"_\d+$", "", stem))]
+
+
+def placed(spr, s, centre=None):
+    """Rectangle of a cropped layer at scale `s`, relative to `centre` of the canvas (its middle by default)."""
+    x, y, w, h = box_of(spr)
+    cx, cy = centre or (LW / 2, MID)
+    return {"size": [round(w * s, 2), round(h * s, 2)]}, [round((x + w / 2 - cx) * s, 2), round((cy - y - h / 2) * s, 2)]
+
+
+def layer(name, sprite, animated=True, shown=True, s=SCALE):
     comps = [img(sprite)]
     if animated:
         comps.append({"type": "Animator", "controller": "dressup_part"})
-    out = {"name": name, "rect": {"stretch": True}, "components": comps}
+    rect, pos = placed(sprite, s)
+    out = {"name": name, "rect": rect, "position": pos, "components": comps}
     if not shown:
         out["active"] = False
     return out
@@ -99,7 +117,7 @@ def icon_frame(member, cat):
     top, bottom, wt, wb = m["torso"]
     ptop, sbot, lbot = m["pants"]
     if cat == "Hair":
-        return 116 / (2.6 * rx), (hx, hy - 8)
+        return 104 / (2.6 * rx), (hx, hy - 4)
     if cat == "HeadWear":
         return 116 / (3.3 * rx), (hx, hy - ry * 0.8)
     if cat == "Shirt":
@@ -116,9 +134,8 @@ def icon_frame(member, cat):
 
 
 def icon(name, spr, s, centre):
-    cx, cy = centre
-    return {"name": name, "rect": {"size": [LW * s, LH * s]},
-            "position": [round(s * (120 - cx), 2), round(s * (cy - MID) + 6, 2)], "components": [img(spr)]}
+    rect, pos = placed(spr, s, centre)
+    return {"name": name, "rect": rect, "position": [pos[0], pos[1] + 6], "components": [img(spr)]}
 
 
 def item_calls(member, cat, i):
@@ -281,8 +298,9 @@ def family_member(member, name, width, feet):
     return {"name": name, "rect": {"size": size}, "position": position, "components": [comp],
             "children": [{"name": "Figure", "rect": {"stretch": True},
                           "components": [{"type": "Animator", "controller": "dressup_figure"}],
-                          "children": [{"name": n, "rect": {"stretch": True}, "components": [img(sprite(member, s))]}
-                                       for n, s in parts]}]}
+                          "children": [dict(zip(("name", "rect", "position", "components"),
+                                                (n,) + placed(sprite(member, stem), s) + ([img(sprite(member, stem))],)))
+                                       for n, stem in parts]}]}
 
 
 def write(rel, doc):
