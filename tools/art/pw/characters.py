@@ -2,7 +2,7 @@
 
 All four share one 240 x 340 canvas with the feet on y = 330, so they line
 up when placed side by side.  The members themselves are drawn in layers by
-pw/stationart/dressup_files.py; this file keeps the shared pieces (head,
+pw/stations/dressup_files.py; this file keeps the shared pieces (head,
 face, torso, shoe) and the whole figures.  Head (hair to chin) is about a third of the
 height; eyes are dots with a highlight; cheeks are rosy."""
 from .svg import *  # noqa: F401,F403
@@ -100,7 +100,7 @@ def shoe(x, col, ground=GROUND, w=22, h=20, sgn=1):
 def _layered(name):
     # the figures are the dress-up layers in the clothes each member starts with
     def draw(doc):
-        from .stationart import dressup_files
+        from .stations import dressup_files
         return dressup_files.whole(doc, name)
     return draw
 

@@ -1,6 +1,6 @@
 """Writes the two packing scenes (assets/scenes/Packing.json, PackingHome.json).
 
-    python3 tools/art/pw/stationart/packing_scenes.py [PREFIX]
+    python3 tools/art/pw/stations/packing_scenes.py [PREFIX]
 
 The scenes are data; this keeps their containers, slots and items in step.
 PREFIX names scenes under a working name.
@@ -13,7 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.abspath(os.path.join(HERE, "..", "..")))
 sys.dont_write_bytecode = True
 
-from pw.stationart import dressup_scenes as dress  # noqa: E402
+from pw.stations import dressup_scenes as dress  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(HERE, "..", "..", "..", ".."))
 ART = "art/stations/packing/"
@@ -58,8 +58,8 @@ def container(name, tag, x):
             "children": [{"name": "Back", "rect": {"stretch": True}, "components": [img(ART + name.lower() + "_back.png")]}]
             + slots +
             [{"name": "Front", "rect": {"stretch": True}, "components": [img(ART + name.lower() + "_front.png")]},
-             {"name": "Thump", "components": [{"type": "AudioSource", "clip": "sounds/pop.wav", "loop": False,
-                                               "playOnAwake": False, "volume": 0.8, "pitch": 0.45}]}]}
+             {"name": "Thump", "components": [{"type": "AudioSource", "clip": "sounds/packing_thump.wav", "loop": False,
+                                               "playOnAwake": False, "volume": 0.8}]}]}
 
 
 def item(name, stem, tag, x, y, rot):

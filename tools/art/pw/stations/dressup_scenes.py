@@ -1,7 +1,7 @@
 """Writes the four dress-up scenes (assets/scenes/DressUp*.json) and the family
 figures that wear the remembered outfit in other scenes.
 
-    python3 tools/art/pw/stationart/dressup_scenes.py [PREFIX]
+    python3 tools/art/pw/stations/dressup_scenes.py [PREFIX]
 
 The scenes are data; this keeps their many similar buttons in step with the
 layer art of dressup_files.py.  PREFIX names scenes under a working name.
@@ -15,7 +15,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.abspath(os.path.join(HERE, "..", "..")))
 sys.dont_write_bytecode = True
 
-from pw.stationart import dressup_files as art  # noqa: E402
+from pw.stations import dressup_files as art  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(HERE, "..", "..", "..", ".."))
 ART = "art/stations/dressup/"
