@@ -303,6 +303,25 @@ def family_member(member, name, width, feet):
                                        for n, stem in parts]}]}
 
 
+PREFAB_WIDTH = 120
+FAMILY = (("dad", "CharacterDad"), ("mom", "CharacterMom"), ("boy", "CharacterBoy"), ("girl", "CharacterGirl"))
+
+
+def family_prefab(member, name):
+    """assets/prefabs/DressUp<Name>.json: the member, 120 wide, for any scene."""
+    doc = family_member(member, name, PREFAB_WIDTH, [0, 0])
+    doc.pop("position")
+    return doc
+
+
+def family_placed(name, feet, scale=1.0):
+    """A member's prefab placed with its feet at `feet`, scaled from its 120 width."""
+    out = {"prefab": "DressUp" + name, "position": [feet[0], centre_for_feet(feet[1], PREFAB_WIDTH / LW * scale)]}
+    if scale != 1.0:
+        out["scale"] = scale
+    return out
+
+
 def write(rel, doc):
     path = os.path.join(ROOT, "assets", rel)
     text = json.dumps(doc, indent=1) + "\n"
@@ -323,9 +342,7 @@ def popup_family():
         if depth == 0:
             end = j + 1
             break
-    kids = [family_member(m, n, 120, [x, -80]) for m, n, x in
-            (("dad", "CharacterDad", -180), ("mom", "CharacterMom", -60), ("boy", "CharacterBoy", 60),
-             ("girl", "CharacterGirl", 180))]
+    kids = [family_placed(n, [x, -80]) for (m, n), x in zip(FAMILY, (-180, -60, 60, 180))]
     indent = " " * (start - text.rfind("\n", 0, start) - 1)
     body = "\n".join((indent + line) if k else line for k, line in enumerate(json.dumps(kids, indent=2).split("\n")))
     text = text[:cs] + '"children": ' + body + text[end:]
@@ -339,6 +356,8 @@ def main(argv):
     for member, scene in SCENES.items():
         write("scenes/%s%s.json" % (prefix, scene), dressup_scene(member, scene))
     if not prefix:
+        for member, name in FAMILY:
+            write("prefabs/DressUp%s.json" % name, family_prefab(member, name))
         popup_family()
 
 

@@ -86,7 +86,7 @@ def scene(name, version):
         family = [("dad", "CharacterDad", -300), ("mom", "CharacterMom", -170), ("boy", "CharacterBoy", -45),
                   ("girl", "CharacterGirl", 70)]
         game.append({"name": "Family", "rect": {"stretch": True},
-                     "children": [dress.family_member(m, n, 150, [x, 105]) for m, n, x in family]})
+                     "children": [dress.family_placed(n, [x, 105], 1.25) for m, n, x in family]})
     game += [
         {"name": "Containers", "rect": {"stretch": True}, "children": [container(*c) for c in CONTAINERS]},
         {"name": "Items", "rect": {"stretch": True}, "children": [item(*i) for i in items]},
