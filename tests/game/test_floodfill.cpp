@@ -352,23 +352,27 @@ TEST_F(FloodFillTest, ToleranceIsInclusiveAtPaintThresholdInEveryChannel) {
     }
 }
 
-TEST_F(FloodFillTest, SeedOrPaintDecidesChannelByChannel) {
+TEST_F(FloodFillTest, SeedOrPaintTakesWholePixelsOnly) {
     const Color32 seed{10, 20, 30, 40}, paint{200, 210, 220, 230};
     const ProbeCase rows[] = {
-        {"LockAreaFill", seed, paint, {200, 20, 30, 40}, 128, true},
-        {"LockAreaFill", seed, paint, {10, 210, 30, 230}, 128, true},
         {"LockAreaFill", seed, paint, {200, 210, 220, 230}, 128, true},
+        {"LockAreaFill", seed, paint, {200, 20, 30, 40}, 128, false},  // some channels of each
+        {"LockAreaFill", seed, paint, {10, 210, 30, 230}, 128, false},
         {"LockAreaFill", seed, paint, {11, 20, 30, 40}, 128, false},
         {"LockAreaFill", seed, paint, {200, 210, 220, 231}, 128, false},
-        {"LockAreaFillMaskOnly", seed, paint, {10, 210, 220, 40}, 128, true},
+        {"LockAreaFillMaskOnly", seed, paint, {200, 210, 220, 230}, 128, true},
+        {"LockAreaFillMaskOnly", seed, paint, {10, 210, 220, 40}, 128, false},
         {"LockAreaFillMaskOnly", seed, paint, {10, 20, 30, 41}, 128, false},
-        // A clear mask seed with an opaque paint lets the build run over opaque black lines.
-        {"LockAreaFillMaskOnly", kClear, kGreen, kBlack, 128, true},
-        {"LockAreaFillMaskOnly", kClear, kGreen, kWhite, 128, false},
-        {"LockMaskFillWithThreshold", seed, paint, {205, 15, 225, 45}, 5, true},
-        {"LockMaskFillWithThreshold", seed, paint, {206, 20, 30, 40}, 5, false},
+        // Transparent black cells and an opaque paint: the opaque black line stays out.
+        {"LockAreaFillMaskOnly", kClear, kGreen, kBlack, 128, false},
+        {"LockAreaFillMaskOnly", kClear, kGreen, kGreen, 128, true},
+        {"LockMaskFillWithThreshold", seed, paint, {205, 215, 225, 235}, 5, true},
+        {"LockMaskFillWithThreshold", seed, paint, {15, 15, 25, 45}, 5, true},
+        {"LockMaskFillWithThreshold", seed, paint, {205, 15, 225, 45}, 5, false},
+        {"LockMaskFillWithThreshold", seed, paint, {206, 210, 220, 230}, 5, false},
         {"LockMaskFillWithThreshold", seed, paint, {10, 20, 30, 100}, 5, false},
         {"LockMaskFillWithThreshold", seed, paint, {105, 115, 125, 135}, 95, true},
+        {"LockMaskFillWithThreshold", kClear, kGreen, kBlack, 128, false},
     };
     for (const ProbeCase& c : rows) {
         SCOPED_TRACE(std::string(c.op) + " probe " + std::to_string(c.probe.r) + "," + std::to_string(c.probe.g) + "," +
@@ -588,14 +592,14 @@ TEST_F(FloodFillTest, EachBuildStartsFromCleanMarks) {
     FloodFillTools::LockAreaFill(0, 0, e);  // the white only
     const auto count = [&] { return std::count(e.lockMaskPixels.begin(), e.lockMaskPixels.end(), 1); };
     EXPECT_EQ(count(), 256 - 32);
-    // The green cell, and its black outline, whose channels are each the seed's or the paint's.
+    // The green cell only: its black outline is neither the seed's colour nor the paint's.
     FloodFillTools::LockAreaFill(10, 13, e);
-    EXPECT_EQ(count(), 32);
+    EXPECT_EQ(count(), 12);
     EXPECT_EQ(Get(e.lockMaskPixels, 16, 0, 0), kClear);
     // A buffer given from outside is not trusted to be clean.
     e.lockMaskPixels = std::vector<std::uint8_t>(e.lockMaskPixels.size(), 1);
     FloodFillTools::LockAreaFill(10, 13, e);
-    EXPECT_EQ(count(), 32);
+    EXPECT_EQ(count(), 12);
 }
 
 TEST_F(FloodFillTest, ACanvasOfAnotherShapeStartsFromCleanMarks) {
