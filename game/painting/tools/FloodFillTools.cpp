@@ -70,20 +70,33 @@ bool CanRun(const Daubwork& e, int x, int y, unsigned reads) {
 }
 
 struct Box {
-    int y0 = 0, y1 = -1;
-    void Add(int y) {
-        if (y1 < y0) {
-            y0 = y1 = y;
+    int x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+    bool Empty() const { return y1 < y0; }
+    void Add(int xa, int xb, int y) {
+        if (Empty()) {
+            x0 = xa, x1 = xb, y0 = y1 = y;
             return;
         }
+        x0 = std::min(x0, xa), x1 = std::max(x1, xb);
         y0 = std::min(y0, y), y1 = std::max(y1, y);
     }
 };
 
-// Writes one 4-byte value into n consecutive pixel groups.
+// Writes one 4-byte value into n consecutive pixel groups. Long runs bypass the cache, as a
+// large copy does: their lines need not be read in first, and the walk does not read them back.
 void FillGroups(std::uint8_t* p, std::size_t n, std::uint32_t value) {
     std::size_t i = 0;
 #if defined(__SSE2__)
+    if (n >= 64) {
+        // Pixel groups are 4-byte aligned in a vector's storage; up to a 16-byte boundary and
+        // after the last one, single streamed groups, so no line is fetched for a partial write.
+        int* q = reinterpret_cast<int*>(p);
+        for (; (reinterpret_cast<std::uintptr_t>(q + i) & 15) != 0; ++i) _mm_stream_si32(q + i, int(value));
+        const __m128i v = _mm_set1_epi32(int(value));
+        for (; i + 4 <= n; i += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(q + i), v);
+        for (; i < n; ++i) _mm_stream_si32(q + i, int(value));
+        return;
+    }
     const __m128i v = _mm_set1_epi32(int(value));
     for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i * 4), v);
 #endif
@@ -160,9 +173,29 @@ std::uint8_t* KnownMarks(Daubwork& e) {
     return marks.data();
 }
 
-// After a walk: the previous marks outside the new region go, the visited bits are cleared,
-// and the new runs become the ones the buffer holds.
-void SettleMarks(Daubwork& e, std::uint8_t* marks) {
+// Runs of consecutive pixel groups, written as one where a run goes on where the last ended
+// (a row's last run and the next row's first often do).
+struct GroupWriter {
+    std::uint8_t* base;
+    std::uint32_t value;
+    std::size_t start = 0, count = 0;
+    void Add(std::size_t first, std::size_t n) {
+        if (count > 0 && first == start + count) {
+            count += n;
+            return;
+        }
+        Flush();
+        start = first, count = n;
+    }
+    void Flush() {
+        if (count > 0) FillGroups(base + start * 4, count, value);
+        count = 0;
+    }
+};
+
+// After a walk that set visited bits: the previous marks outside the new region go, the region
+// is marked (and painted, with a canvas) in address order, and the bits are cleared again.
+void SettleMarks(Daubwork& e, std::uint8_t* marks, std::uint8_t* canvas, std::uint32_t paint, const Box& box) {
     RegionScratch& s = e.regionScratch;
     const Visited vis = VisitedOf(s);
     const std::size_t w = std::size_t(e.texWidth);
@@ -177,7 +210,28 @@ void SettleMarks(Daubwork& e, std::uint8_t* marks) {
             x = end;
         }
     }
-    for (const RegionScratch::Run& r : s.newRuns) vis.Range<false>(r.x1, r.x2, std::size_t(r.y) * vis.stride);
+    s.newRuns.clear();
+    if (!box.Empty()) {
+        GroupWriter markOut{marks, 1}, paintOut{canvas, paint};
+        for (int y = box.y0; y <= box.y1; ++y) {
+            const std::size_t row = std::size_t(y) * vis.stride;
+            int x = box.x0;
+            for (;;) {
+                x = vis.NextSet(x, box.x1, row);
+                if (x > box.x1) break;
+                const int end = vis.NextClear(x, row);  // one past the run
+                const std::size_t first = std::size_t(y) * w + std::size_t(x), n = std::size_t(end - x);
+                markOut.Add(first, n);
+                if (canvas) paintOut.Add(first, n);
+                s.newRuns.push_back({y, x, end - 1});
+                x = end;
+            }
+            std::memset(vis.bits + row + std::size_t(box.x0) / 64, 0,
+                        (std::size_t(box.x1) / 64 - std::size_t(box.x0) / 64 + 1) * sizeof(std::uint64_t));
+        }
+        markOut.Flush();
+        paintOut.Flush();
+    }
     s.runs.swap(s.newRuns);
     s.newRuns.clear();
 }
@@ -187,6 +241,11 @@ void SettleMarks(Daubwork& e, std::uint8_t* marks) {
 // all ones (passes) or zeros, which the row scans pack sixteen pixels to a 16-bit mask.
 #if defined(__SSE2__)
 #define PW_REGION_SIMD 1
+
+// How far ahead of a row scan its lines are asked for: runs cross pages, where the hardware
+// stops guessing.
+constexpr std::ptrdiff_t kAhead = 1024;
+constexpr int kRowsAhead = 3;
 
 __m128i LoadFour(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 
@@ -307,6 +366,7 @@ struct Rows {
     int RunEnd(const std::uint8_t* row, int x) const {
 #ifdef PW_REGION_SIMD
         for (; x + 16 <= w; x += 16) {
+            _mm_prefetch(reinterpret_cast<const char*>(row + std::size_t(x) * 4 + kAhead), _MM_HINT_T0);
             const unsigned m = Sixteen(row + std::size_t(x) * 4);
             if (m != 0xFFFF) return x + std::countr_one(m);
         }
@@ -322,6 +382,7 @@ struct Rows {
     int RunStart(const std::uint8_t* row, int x) const {
 #ifdef PW_REGION_SIMD
         for (; x >= 16; x -= 16) {
+            _mm_prefetch(reinterpret_cast<const char*>(row + std::size_t(x) * 4 - kAhead), _MM_HINT_T0);
             const unsigned m = Sixteen(row + std::size_t(x - 16) * 4);
             if (m != 0xFFFF) return x - std::countl_one(std::uint16_t(m));
         }
@@ -337,6 +398,7 @@ struct Rows {
     int NextPass(const std::uint8_t* row, int x, int limit) const {
 #ifdef PW_REGION_SIMD
         for (; x + 16 <= w && x <= limit; x += 16) {
+            _mm_prefetch(reinterpret_cast<const char*>(row + std::size_t(x) * 4 + kAhead), _MM_HINT_T0);
             const unsigned m = Sixteen(row + std::size_t(x) * 4);
             if (m != 0) return x + std::countr_zero(m);
         }
@@ -352,12 +414,10 @@ struct Rows {
 
 // What a walk does with a run it takes: paint it, mark it, or both.
 struct Writes {
-    std::uint8_t* canvas = nullptr;  // painted when set
+    std::uint8_t* canvas = nullptr;
     std::uint32_t paint = 0;
-    std::uint8_t* marks = nullptr;  // marked when set
     void Take(std::size_t first, int count) const {
         if (canvas) FillGroups(canvas + first * 4, std::size_t(count), paint);
-        if (marks) FillGroups(marks + first * 4, std::size_t(count), 1);
     }
 };
 
@@ -375,20 +435,28 @@ void Walk(const Rows<Test>& rows, const Writes& out, int h, int x, int y, Region
         if constexpr (kVisited) return vis.Test(xx, std::size_t(yy) * vis.stride);
         else return false;
     };
-    const auto take = [&](int x1, int x2, int yy) {
-        out.Take(std::size_t(yy) * std::size_t(w) + std::size_t(x1), x2 - x1 + 1);
-        if constexpr (kVisited) {
-            vis.Range<true>(x1, x2, std::size_t(yy) * vis.stride);
-            if (out.marks) s.newRuns.push_back({yy, x1, x2});
+    const auto take = [&](int x1, int x2, int yy, int dir) {
+#ifdef PW_REGION_SIMD
+        // The span this run sends on is walked soon after: ask for its lines now, so that the
+        // next row does not start with a wait for memory.
+        const int ny = yy + kRowsAhead * dir;
+        if (ny >= 0 && ny < h) {
+            const std::uint8_t* p = rows.source + (std::size_t(ny) * std::size_t(w) + std::size_t(x1)) * 4;
+            const std::uint8_t* end = p + std::size_t(x2 - x1 + 1) * 4;
+            for (; p < end; p += 64) _mm_prefetch(reinterpret_cast<const char*>(p), _MM_HINT_T0);
         }
-        box.Add(yy);
+#endif
+        // With visited bits the writes wait for the walk's end, to go out in address order.
+        if constexpr (kVisited) vis.Range<true>(x1, x2, std::size_t(yy) * vis.stride);
+        else out.Take(std::size_t(yy) * std::size_t(w) + std::size_t(x1), x2 - x1 + 1);
+        box.Add(x1, x2, yy);
     };
 
     if (!rows.Passes(rowOf(y), x) || visited(x, y)) return;
     spans.clear();
     {
         const int left = rows.RunStart(rowOf(y), x), right = rows.RunEnd(rowOf(y), x) - 1;
-        take(left, right, y);
+        take(left, right, y, 1);
         spans.push_back({left, right, y + 1, 1});
         spans.push_back({left, right, y - 1, -1});
     }
@@ -401,7 +469,7 @@ void Walk(const Rows<Test>& rows, const Writes& out, int h, int x, int y, Region
         // Only a run through the span's first pixel can reach left of the span.
         if (rows.Passes(row, cx) && !visited(cx, sp.y)) {
             const int left = rows.RunStart(row, cx), right = rows.RunEnd(row, cx) - 1;
-            take(left, right, sp.y);
+            take(left, right, sp.y, sp.dy);
             spans.push_back({left, right, sp.y + sp.dy, sp.dy});
             if (left < sp.x1) spans.push_back({left, sp.x1 - 1, sp.y - sp.dy, -sp.dy});
             if (right > sp.x2) spans.push_back({sp.x2 + 1, right, sp.y - sp.dy, -sp.dy});
@@ -418,7 +486,7 @@ void Walk(const Rows<Test>& rows, const Writes& out, int h, int x, int y, Region
                 }
             }
             const int right = rows.RunEnd(row, cx) - 1;
-            take(cx, right, sp.y);
+            take(cx, right, sp.y, sp.dy);
             spans.push_back({cx, right, sp.y + sp.dy, sp.dy});
             if (right > sp.x2) spans.push_back({sp.x2 + 1, right, sp.y - sp.dy, -sp.dy});
             cx = right + 2;
@@ -440,28 +508,36 @@ Box FillAround(const Rows<Test>& rows, const Writes& out, Daubwork& e, int x, in
     return box;
 }
 
+// Streamed stores are ordered before anything after the operation.
+void Fence() {
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
+}
+
 // The rows a fill painted go to the next texture upload.
 void MarkPainted(Daubwork& e, const Box& box) {
-    if (box.y1 >= box.y0) e.MarkRowsDirty(box.y0, box.y1);
+    if (!box.Empty()) e.MarkRowsDirty(box.y0, box.y1);
 }
 
 // Fills without marks: the paint ends them.
 template <class Test>
 void PaintRegion(Daubwork& e, int x, int y, const Test& test) {
     const Rows<Test> rows{e.pixels.data(), e.texWidth, test};
-    const Writes out{e.pixels.data(), Pack(e.paintColor), nullptr};
-    MarkPainted(e, FillAround<false>(rows, out, e, x, y));
+    const Writes out{e.pixels.data(), Pack(e.paintColor)};
+    const Box box = FillAround<false>(rows, out, e, x, y);
+    Fence();
+    MarkPainted(e, box);
 }
 
 // Shared tail of the members with visited marks.
 template <bool kPaint, class Test>
 void MarkRegion(Daubwork& e, int x, int y, const std::vector<std::uint8_t>& source, const Test& test) {
     std::uint8_t* marks = KnownMarks(e);
-    e.regionScratch.newRuns.clear();
     const Rows<Test> rows{source.data(), e.texWidth, test};
-    const Writes out{kPaint ? e.pixels.data() : nullptr, Pack(e.paintColor), marks};
-    const Box box = FillAround<true>(rows, out, e, x, y);
-    SettleMarks(e, marks);
+    const Box box = FillAround<true>(rows, Writes{}, e, x, y);
+    SettleMarks(e, marks, kPaint ? e.pixels.data() : nullptr, Pack(e.paintColor), box);
+    Fence();
     if constexpr (kPaint) MarkPainted(e, box);
 }
 
