@@ -393,7 +393,8 @@ int main(int argc, char** argv) {
             const double ours_ms = Median(tOurs), cv_ms = Median(tCv), copy_ms = Median(tCopy);
             std::printf("fill %s ours_ms=%.3f opencv_ms=%.3f ratio=%.2f memcpy_ms=%.3f\n", name.c_str(), ours_ms, cv_ms,
                         cv_ms / ours_ms, copy_ms);
-            std::fprintf(stderr, "  %s: region %ld px, first call %.3f ms\n", name.c_str(), region, first);
+            std::fprintf(stderr, "  %s: region %ld px, first call on a fresh canvas %.3f ms, later ones %.3f ms\n",
+                         name.c_str(), region, first, ours_ms);
             std::fflush(stdout);
         }
     }
