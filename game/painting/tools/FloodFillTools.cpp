@@ -82,19 +82,27 @@ struct Box {
     }
 };
 
-// Writes one 4-byte value into n consecutive pixel groups. Long runs bypass the cache, as a
-// large copy does: their lines need not be read in first, and the walk does not read them back.
+// Writes one 4-byte value into n consecutive pixel groups. The whole cache lines of long runs
+// bypass the cache, as a large copy does (they need not be read in first); the partial lines at
+// either end are stored normally, since a partial streamed line costs a read at the memory.
 void FillGroups(std::uint8_t* p, std::size_t n, std::uint32_t value) {
     std::size_t i = 0;
 #if defined(__SSE2__)
     if (n >= 64) {
-        // Pixel groups are 4-byte aligned in a vector's storage; up to a 16-byte boundary and
-        // after the last one, single streamed groups, so no line is fetched for a partial write.
-        int* q = reinterpret_cast<int*>(p);
-        for (; (reinterpret_cast<std::uintptr_t>(q + i) & 15) != 0; ++i) _mm_stream_si32(q + i, int(value));
+        std::uint8_t* const end = p + n * 4;
+        std::uint8_t* q = p;
+        while ((reinterpret_cast<std::uintptr_t>(q) & 63) != 0) {
+            std::memcpy(q, &value, 4);
+            q += 4;
+        }
         const __m128i v = _mm_set1_epi32(int(value));
-        for (; i + 4 <= n; i += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(q + i), v);
-        for (; i < n; ++i) _mm_stream_si32(q + i, int(value));
+        for (; q + 64 <= end; q += 64) {
+            _mm_stream_si128(reinterpret_cast<__m128i*>(q), v);
+            _mm_stream_si128(reinterpret_cast<__m128i*>(q + 16), v);
+            _mm_stream_si128(reinterpret_cast<__m128i*>(q + 32), v);
+            _mm_stream_si128(reinterpret_cast<__m128i*>(q + 48), v);
+        }
+        for (; q < end; q += 4) std::memcpy(q, &value, 4);
         return;
     }
     const __m128i v = _mm_set1_epi32(int(value));
@@ -212,25 +220,27 @@ void SettleMarks(Daubwork& e, std::uint8_t* marks, std::uint8_t* canvas, std::ui
     }
     s.newRuns.clear();
     if (!box.Empty()) {
-        GroupWriter markOut{marks, 1}, paintOut{canvas, paint};
         for (int y = box.y0; y <= box.y1; ++y) {
             const std::size_t row = std::size_t(y) * vis.stride;
-            int x = box.x0;
-            for (;;) {
+            for (int x = box.x0;;) {
                 x = vis.NextSet(x, box.x1, row);
                 if (x > box.x1) break;
                 const int end = vis.NextClear(x, row);  // one past the run
-                const std::size_t first = std::size_t(y) * w + std::size_t(x), n = std::size_t(end - x);
-                markOut.Add(first, n);
-                if (canvas) paintOut.Add(first, n);
                 s.newRuns.push_back({y, x, end - 1});
                 x = end;
             }
             std::memset(vis.bits + row + std::size_t(box.x0) / 64, 0,
                         (std::size_t(box.x1) / 64 - std::size_t(box.x0) / 64 + 1) * sizeof(std::uint64_t));
         }
-        markOut.Flush();
-        paintOut.Flush();
+        // One buffer at a time: two interleaved streams of stores slow each other down.
+        const auto write = [&](std::uint8_t* base, std::uint32_t value) {
+            GroupWriter out{base, value};
+            for (const RegionScratch::Run& r : s.newRuns)
+                out.Add(std::size_t(r.y) * w + std::size_t(r.x1), std::size_t(r.x2 - r.x1 + 1));
+            out.Flush();
+        };
+        write(marks, 1);
+        if (canvas) write(canvas, paint);
     }
     s.runs.swap(s.newRuns);
     s.newRuns.clear();
