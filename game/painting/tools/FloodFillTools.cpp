@@ -458,7 +458,7 @@ void Walk(const Rows<Test>& rows, const Writes& out, int h, int x, int y, Region
 #endif
         // With visited bits the writes wait for the walk's end, to go out in address order.
         if constexpr (kVisited) vis.Range<true>(x1, x2, std::size_t(yy) * vis.stride);
-        else out.Take(std::size_t(yy) * std::size_t(w) + std::size_t(x1), x2 - x1 + 1);
+        out.Take(std::size_t(yy) * std::size_t(w) + std::size_t(x1), x2 - x1 + 1);
         box.Add(x1, x2, yy);
     };
 
@@ -545,8 +545,12 @@ template <bool kPaint, class Test>
 void MarkRegion(Daubwork& e, int x, int y, const std::vector<std::uint8_t>& source, const Test& test) {
     std::uint8_t* marks = KnownMarks(e);
     const Rows<Test> rows{source.data(), e.texWidth, test};
-    const Box box = FillAround<true>(rows, Writes{}, e, x, y);
-    SettleMarks(e, marks, kPaint ? e.pixels.data() : nullptr, Pack(e.paintColor), box);
+    // A fill that tests the canvas paints each run as it leaves it, while its lines are at hand;
+    // the walk's visited bits, not the colours, keep it from taking a pixel twice.
+    const bool paintNow = kPaint && source.data() == e.pixels.data();
+    const Writes now{paintNow ? e.pixels.data() : nullptr, Pack(e.paintColor)};
+    const Box box = FillAround<true>(rows, now, e, x, y);
+    SettleMarks(e, marks, kPaint && !paintNow ? e.pixels.data() : nullptr, Pack(e.paintColor), box);
     Fence();
     if constexpr (kPaint) MarkPainted(e, box);
 }
