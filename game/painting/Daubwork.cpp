@@ -746,7 +746,7 @@ bool Daubwork::IsRaycastInsideMask(Vec2 screenPosition) {
     const int x = Trunc(p.x), y = Trunc(p.y);
     if (x < 0 || y < 0 || x >= texWidth || y >= texHeight) return false;
     const std::size_t i = (std::size_t(y) * std::size_t(texWidth) + std::size_t(x)) * 4;
-    return i < pixels.size() && i < lockMaskPixels.size() && lockMaskPixels[i] == 1;
+    return i < pixels.size() && i < lockMaskPixels.size() && lockMaskPixels.bytes()[i] == 1;
 }
 
 // --- line mode ------------------------------------------------------------------------------

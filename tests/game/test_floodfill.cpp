@@ -166,7 +166,7 @@ protected:
         engine::Log::Clear();
     }
     void TearDown() override {
-        // Debug builds report marks they did not expect to find; none should be.
+        // No case here is an error: bad input is logged as info or a warning and skipped.
         EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0u);
         engine::Log::SetEcho(wasEcho_);
     }

@@ -9,7 +9,9 @@
 #include <cstring>
 #include <string>
 
-#if defined(__SSE2__)
+// SSE2 is always there on x86-64; other targets (or PW_REGION_SCALAR) take the plain path.
+#if defined(__SSE2__) && !defined(PW_REGION_SCALAR)
+#define PW_REGION_SIMD 1
 #include <emmintrin.h>
 #endif
 
@@ -87,7 +89,7 @@ struct Box {
 // either end are stored normally, since a partial streamed line costs a read at the memory.
 void FillGroups(std::uint8_t* p, std::size_t n, std::uint32_t value) {
     std::size_t i = 0;
-#if defined(__SSE2__)
+#ifdef PW_REGION_SIMD
     if (n >= 64) {
         std::uint8_t* const end = p + n * 4;
         std::uint8_t* q = p;
@@ -249,8 +251,7 @@ void SettleMarks(Daubwork& e, std::uint8_t* marks, std::uint8_t* canvas, std::ui
 // --- pixel tests --------------------------------------------------------------------------------
 // Each answers for one pixel, and where the target has SSE2 for four at once as 32-bit lanes of
 // all ones (passes) or zeros, which the row scans pack sixteen pixels to a 16-bit mask.
-#if defined(__SSE2__)
-#define PW_REGION_SIMD 1
+#ifdef PW_REGION_SIMD
 
 // How far ahead of a row scan its lines are asked for: runs cross pages, where the hardware
 // stops guessing.
@@ -445,7 +446,7 @@ void Walk(const Rows<Test>& rows, const Writes& out, int h, int x, int y, Region
         if constexpr (kVisited) return vis.Test(xx, std::size_t(yy) * vis.stride);
         else return false;
     };
-    const auto take = [&](int x1, int x2, int yy, int dir) {
+    const auto take = [&](int x1, int x2, int yy, [[maybe_unused]] int dir) {
 #ifdef PW_REGION_SIMD
         // The span this run sends on is walked soon after: ask for its lines now, so that the
         // next row does not start with a wait for memory.
@@ -520,7 +521,7 @@ Box FillAround(const Rows<Test>& rows, const Writes& out, Daubwork& e, int x, in
 
 // Streamed stores are ordered before anything after the operation.
 void Fence() {
-#if defined(__SSE2__)
+#ifdef PW_REGION_SIMD
     _mm_sfence();
 #endif
 }
