@@ -22,6 +22,7 @@ class Random;
 class DataFolder;
 class Recorder;
 class AudioDevice;
+struct Rgba8;
 
 struct AppOptions {
     bool headless = false;
@@ -41,12 +42,20 @@ struct AppOptions {
     std::filesystem::path assetDir;
     std::filesystem::path builtAssetDir;  // made at build time (sounds); searched after assetDir
     std::string version = "0.0.0";
+    // Who the program is: usage and error texts, the desktop data folder, the window icon.
+    std::string programName = "game";
+    std::string organisation = "games";
 };
+
+// Exit code when another copy already runs on the same data folder; the others (0, 1, 2, 3)
+// are listed in docs/engine.md.
+inline constexpr int kExitAlreadyRunning = 4;
 
 // Parses the command line. Returns an exit code when the program should stop
 // at once (help, version, bad arguments), with what to print in `message`.
+// `out.programName` names the program in the texts.
 std::optional<int> ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::string& message);
-std::string UsageText();
+std::string UsageText(const std::string& programName);
 
 // Project settings from assets/game.json.
 struct GameConfig {
@@ -59,8 +68,8 @@ struct GameConfig {
 // Reads the file; on failure returns false with a message.
 bool LoadGameConfig(const std::filesystem::path& file, GameConfig& out, std::string& error);
 
-// The user's data folder for this game (created if missing).
-std::filesystem::path DefaultDataFolder();
+// The user's data folder for this program (created if missing).
+std::filesystem::path DefaultDataFolder(const std::string& organisation, const std::string& programName);
 
 enum class RunEnd { Graceful, Kill };
 
@@ -85,6 +94,7 @@ public:
     void Pointer(int kind, int pointerId, float x, float y);
     void Key(const std::string& name, bool down);
     void Pause(bool paused);     // application pause/resume as on a phone
+    void Focus(bool focused);    // the window lost or got the keyboard focus; no pause
     void EndRun(RunEnd how);
     // A fresh world on the stored preferences, opening `scene` (empty: --start or
     // the game's first scene). A quit asked for by the last run is forgotten.
@@ -94,6 +104,9 @@ public:
     // The current frame as a PNG (headless: drawn off screen; 0 x 0: the
     // --window size, else the scene's reference resolution). False with a message.
     bool Screenshot(const std::filesystem::path& file, int width, int height, std::string& error);
+    // The colour of the current frame at a screen point (reference pixels, origin
+    // bottom-left), drawn as Screenshot draws it at its default size.
+    bool PixelAt(Vec2 screenPoint, Rgba8& colour, std::string& error);
     bool QuitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
     std::int64_t TicksRun() const { return ticks_; }
@@ -103,6 +116,8 @@ private:
     int RunMonkey();
     int RunWindowed();
     bool Setup(std::string& error);
+    // The refusal of a second copy, in a message box for a while (windowed runs only).
+    void ShowAlreadyRunning();
 
     Module& module_;
     AppOptions options_;
@@ -117,6 +132,7 @@ private:
     std::unique_ptr<World> world_;
     std::unique_ptr<Recorder> recorder_;
     bool quitRequested_ = false;
+    bool alreadyRunning_ = false;
     bool runEnded_ = true;
     std::int64_t ticks_ = 0;
     friend class SdlPlatform;

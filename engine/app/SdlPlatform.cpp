@@ -3,32 +3,38 @@
 // fixed-tick loop that catches up by a capped number of ticks, and a drawn
 // frame after each batch of ticks.
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <future>
 #include <iostream>
+#include <memory>
+#include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/app/Recorder.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/render/AssetFiles.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Viewport.h"
 
 namespace engine {
 
-std::filesystem::path DefaultDataFolder() {
-    if (char* p = SDL_GetPrefPath("brightowl", "pinewander")) {
+std::filesystem::path DefaultDataFolder(const std::string& organisation, const std::string& programName) {
+    if (char* p = SDL_GetPrefPath(organisation.c_str(), programName.c_str())) {
         std::filesystem::path path(p);
         SDL_free(p);
         return path;
     }
     const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share/pinewander";
+    return std::filesystem::path(home ? home : ".") / ".local/share" / programName;
 }
 
 class SdlPlatform final : public Platform, public FrameCapture {
@@ -65,8 +71,9 @@ public:
             return false;
         }
         draw_ = std::make_unique<Renderer>(renderer_);
-        const std::filesystem::path icon = FindAssetFile({o.builtAssetDir, o.assetDir}, "desktop/pinewander.png");
-        if (SDL_Surface* picture = icon.empty() ? nullptr : IMG_Load(icon.string().c_str())) {
+        const std::filesystem::path icon = FindAssetFile({o.builtAssetDir, o.assetDir}, "desktop/" + o.programName + ".png");
+        std::string iconError;
+        if (SDL_Surface* picture = icon.empty() ? nullptr : LoadImageFile(icon, iconError)) {
             SDL_SetWindowIcon(window_, picture);
             SDL_FreeSurface(picture);
         }
@@ -142,8 +149,8 @@ public:
                 case SDL_APP_WILLENTERBACKGROUND: app_.Pause(true); break;
                 case SDL_APP_DIDENTERFOREGROUND: app_.Pause(false); break;
                 case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app_.world().SendApplicationFocus(false);
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app_.world().SendApplicationFocus(true);
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app_.Focus(false);
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app_.Focus(true);
                     if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app_.Pause(true);
                     if (e.window.event == SDL_WINDOWEVENT_RESTORED) app_.Pause(false);
                     break;
@@ -168,6 +175,13 @@ public:
     bool CaptureFrame(World& world, const std::filesystem::path& file, int, int, std::string& error) override {
         DrawWorld(world, *draw_);
         return draw_->SavePng(file, error);
+    }
+    bool CapturePixel(World& world, Vec2 screenPoint, Rgba8& colour, std::string& error) override {
+        DrawWorld(world, *draw_);
+        std::uint8_t rgba[4] = {};
+        if (!draw_->ReadScreenPixel(screenPoint, rgba, error)) return false;
+        colour = {rgba[0], rgba[1], rgba[2], rgba[3]};
+        return true;
     }
 
 private:
@@ -204,16 +218,35 @@ private:
     std::vector<SDL_FingerID> fingers_;
 };
 
+void Application::ShowAlreadyRunning() {
+    // On a thread with a time limit: a dialog nobody answers (a copy started by a script on a
+    // virtual display) must not keep this copy alive.
+    const std::string title = config_.title;
+    const std::string text = title + " is already running with the data folder\n" + data_->Root().string() +
+                             "\n\nClose the running game first.";
+    auto shown = std::make_shared<std::promise<void>>();
+    std::future<void> done = shown->get_future();
+    std::thread([title, text, shown] {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr);
+        shown->set_value();
+    }).detach();
+    if (done.wait_for(std::chrono::seconds(20)) == std::future_status::ready) return;
+    // The dialog thread is still inside the windowing library: leave without tearing it down.
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(kExitAlreadyRunning);
+}
+
 int Application::RunWindowed() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "pinewander: no display (" << SDL_GetError() << "); try --headless --script FILE\n";
+        std::cerr << options_.programName << ": no display (" << SDL_GetError() << "); try --headless --script FILE\n";
         return 3;
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     auto platform = std::make_unique<SdlPlatform>(*this);
     std::string error;
     if (!platform->Open(error)) {
-        std::cerr << "pinewander: " << error << "\n";
+        std::cerr << options_.programName << ": " << error << "\n";
         SDL_Quit();
         return 3;
     }

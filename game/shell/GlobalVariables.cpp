@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
+#include "game/RunReset.h"
 #include "game/shell/MiniGameManager.h"
 
 namespace game {
@@ -82,8 +83,8 @@ void GlobalVariables::StoreLockStates(engine::PrefStore& prefs, const GameDataSc
     if (table.levels.empty()) return;
     const std::string text = LockStatesText(table);
     prefs.SetString(kGameDataKey, text);
-    prefs.Save();
-    Log::Info("GameData saved: " + text);
+    // The store has logged a failed save itself.
+    if (prefs.Save()) Log::Info("GameData saved: " + text);
 }
 
 void GlobalVariables::LevelDataToPreferences() {
@@ -143,6 +144,7 @@ void GlobalVariables::ResetClassValues() {
     badges = {};
     InitializeArtSchoolLockArrays();
 }
+static const RunReset resetOnNewRun{&GlobalVariables::ResetClassValues};
 
 void GlobalVariables::Reflect(engine::TypeBuilder<GlobalVariables>& t) {
     t.Name("GlobalVariables")
