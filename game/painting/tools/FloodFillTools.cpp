@@ -255,7 +255,6 @@ void SettleMarks(Daubwork& e, std::uint8_t* marks, std::uint8_t* canvas, std::ui
 
 // How far ahead of a row scan its lines are asked for: runs cross pages, where the hardware
 // stops guessing.
-constexpr std::ptrdiff_t kAhead = 1024;
 constexpr int kRowsAhead = 3;
 
 __m128i LoadFour(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
@@ -377,7 +376,6 @@ struct Rows {
     int RunEnd(const std::uint8_t* row, int x) const {
 #ifdef PW_REGION_SIMD
         for (; x + 16 <= w; x += 16) {
-            _mm_prefetch(reinterpret_cast<const char*>(row + std::size_t(x) * 4 + kAhead), _MM_HINT_T0);
             const unsigned m = Sixteen(row + std::size_t(x) * 4);
             if (m != 0xFFFF) return x + std::countr_one(m);
         }
@@ -393,7 +391,6 @@ struct Rows {
     int RunStart(const std::uint8_t* row, int x) const {
 #ifdef PW_REGION_SIMD
         for (; x >= 16; x -= 16) {
-            _mm_prefetch(reinterpret_cast<const char*>(row + std::size_t(x) * 4 - kAhead), _MM_HINT_T0);
             const unsigned m = Sixteen(row + std::size_t(x - 16) * 4);
             if (m != 0xFFFF) return x - std::countl_one(std::uint16_t(m));
         }
@@ -409,7 +406,6 @@ struct Rows {
     int NextPass(const std::uint8_t* row, int x, int limit) const {
 #ifdef PW_REGION_SIMD
         for (; x + 16 <= w && x <= limit; x += 16) {
-            _mm_prefetch(reinterpret_cast<const char*>(row + std::size_t(x) * 4 + kAhead), _MM_HINT_T0);
             const unsigned m = Sixteen(row + std::size_t(x) * 4);
             if (m != 0) return x + std::countr_zero(m);
         }
