@@ -6,6 +6,7 @@
 // (--filter: only the cases whose name holds TEXT; --ours-only: no library or memcpy runs.)
 // Prints one "fill ..." line per case on stdout; notes and failures go to stderr. Exits 1 when a
 // pixel set differs (the case is named).
+#include <emmintrin.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -128,20 +129,19 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Walks a buffer larger than the last-level cache, so the next timed call finds none of its
-// data there, whoever touched it last.
-void Evict() {
-    static std::vector<std::uint8_t> junk(std::size_t(96) << 20, 1);
-    volatile std::uint8_t sink = 0;
-    for (std::size_t i = 0; i < junk.size(); i += 64) {
-        junk[i] = std::uint8_t(junk[i] + 1);
-        sink = sink + junk[i];
-    }
+// Writes back and drops every line of the buffers a case uses, so that every timed call starts
+// with none of them cached, whoever touched them last. (Walking a large buffer instead does
+// not do that reliably: the last-level cache keeps often-used lines through a scan.)
+std::vector<std::pair<const std::uint8_t*, std::size_t>> gCooled;
+void Cool() {
+    for (const auto& [p, n] : gCooled)
+        for (std::size_t i = 0; i < n; i += 64) _mm_clflush(p + i);
+    _mm_mfence();
 }
 
 template <class F>
 double Time(F&& f) {
-    Evict();
+    Cool();
     const auto t0 = Clock::now();
     f();
     return Ms(Clock::now() - t0);
@@ -328,10 +328,14 @@ double UndoMedian(int runs) {
                          undo->steps.size());
         } else {
             std::vector<double> t;
+            gCooled = {{e->pixels.data(), e->pixels.size()},
+                       {e->undoPixels.data(), e->undoPixels.size()},
+                       {e->tex->pixels.data(), e->tex->pixels.size()}};
             for (int i = 0; i < runs; ++i) {
                 t.push_back(Time([&] { undo->UndoLastStep(); }));
                 undo->RedoLastStep();
             }
+            gCooled.clear();
             median = Median(t);
         }
     }
@@ -381,6 +385,14 @@ int main(int argc, char** argv) {
             const double first = Time([&] { mem.op(seed.x, seed.y, e); });
 
             std::vector<double> tOurs, tCv, tCopy;
+            gCooled = {{e.pixels.data(), e.pixels.size()},
+                       {e.maskPixels.data(), e.maskPixels.size()},
+                       {e.lockMaskPixels.bytes().data(), e.lockMaskPixels.size()},
+                       {reinterpret_cast<const std::uint8_t*>(e.regionScratch.visited.data()), e.regionScratch.visited.size() * 8},
+                       {cv.image.data, cv.image.total() * cv.image.elemSize()},
+                       {cv.marks.data, cv.marks.total()},
+                       {copy.data(), copy.size()}};
+            if (!cv.canvas.empty()) gCooled.push_back({cv.canvas.data, cv.canvas.total() * 4});
             for (int i = 0; i < runs; ++i) {
                 if (Paints(mem)) std::memcpy(e.pixels.data(), m.canvas.data(), kBytes);
                 tOurs.push_back(Time([&] { mem.op(seed.x, seed.y, e); }));
@@ -390,6 +402,7 @@ int main(int argc, char** argv) {
                 tCv.push_back(Time([&] { RunCv(mem, cv, seed.x, seed.y, false); }));
                 tCopy.push_back(Time([&] { std::memcpy(copy.data(), e.pixels.data(), kBytes); }));
             }
+            gCooled.clear();
             const double ours_ms = Median(tOurs), cv_ms = Median(tCv), copy_ms = Median(tCopy);
             std::printf("fill %s ours_ms=%.3f opencv_ms=%.3f ratio=%.2f memcpy_ms=%.3f\n", name.c_str(), ours_ms, cv_ms,
                         cv_ms / ours_ms, copy_ms);
