@@ -381,9 +381,6 @@ int main(int argc, char** argv) {
             Daubwork e;
             LoadEngine(e, m);
             CvSide cv = MakeCvSide(mem, m);
-            // The first call on a fresh canvas, against the later ones.
-            const double first = Time([&] { mem.op(seed.x, seed.y, e); });
-
             std::vector<double> tOurs, tCv, tCopy;
             gCooled = {{e.pixels.data(), e.pixels.size()},
                        {e.maskPixels.data(), e.maskPixels.size()},
@@ -393,6 +390,9 @@ int main(int argc, char** argv) {
                        {cv.marks.data, cv.marks.total()},
                        {copy.data(), copy.size()}};
             if (!cv.canvas.empty()) gCooled.push_back({cv.canvas.data, cv.canvas.total() * 4});
+            // The first call on a fresh canvas, against the later ones.
+            const double first = Time([&] { mem.op(seed.x, seed.y, e); });
+
             for (int i = 0; i < runs; ++i) {
                 if (Paints(mem)) std::memcpy(e.pixels.data(), m.canvas.data(), kBytes);
                 tOurs.push_back(Time([&] { mem.op(seed.x, seed.y, e); }));

@@ -651,11 +651,17 @@ void FloodFillTools::PrepareMarks(Daubwork& paintEngine) {
     for (const RegionScratch::Run& r : s.runs)
         std::memset(marks + (std::size_t(r.y) * w + std::size_t(r.x1)) * 4, 0, std::size_t(r.x2 - r.x1 + 1) * 4);
     s.runs.clear();
-    // Room for the runs and spans of a region with a few runs a row.
+    // Room for the runs and spans of a region with a few runs a row, written once so that its
+    // pages are there before the first walk.
     const std::size_t room = std::size_t(paintEngine.texHeight) * 4;
-    s.spans.reserve(room);
-    s.runs.reserve(room);
-    s.newRuns.reserve(room);
+    const auto makeRoom = [room](auto& list) {
+        if (list.capacity() >= room) return;
+        list.resize(room);
+        list.clear();
+    };
+    makeRoom(s.spans);
+    makeRoom(s.runs);
+    makeRoom(s.newRuns);
 }
 
 FloodFillTools::Operation FloodFillTools::SelectFill(const Daubwork& paintEngine) {
