@@ -328,10 +328,11 @@ double UndoMedian(int runs) {
                          undo->steps.size());
         } else {
             std::vector<double> t;
-            gCooled = {{e->pixels.data(), e->pixels.size()},
-                       {e->undoPixels.data(), e->undoPixels.size()},
-                       {e->tex->pixels.data(), e->tex->pixels.size()}};
             for (int i = 0; i < runs; ++i) {
+                // Taken afresh: an undo may hand the canvas a new buffer.
+                gCooled = {{e->pixels.data(), e->pixels.size()},
+                           {e->undoPixels.data(), e->undoPixels.size()},
+                           {e->tex->pixels.data(), e->tex->pixels.size()}};
                 t.push_back(Time([&] { undo->UndoLastStep(); }));
                 undo->RedoLastStep();
             }
