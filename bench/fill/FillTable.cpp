@@ -6,8 +6,10 @@
 // (--filter: only the cases whose name holds TEXT; --ours-only: no library or memcpy runs.)
 // Prints one "fill ..." line per case on stdout; notes and failures go to stderr. Exits 1 when a
 // pixel set differs (the case is named).
-#include <emmintrin.h>
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -134,9 +136,11 @@ double Median(std::vector<double> v) {
 // not do that reliably: the last-level cache keeps often-used lines through a scan.)
 std::vector<std::pair<const std::uint8_t*, std::size_t>> gCooled;
 void Cool() {
+#if defined(__SSE2__)
     for (const auto& [p, n] : gCooled)
         for (std::size_t i = 0; i < n; i += 64) _mm_clflush(p + i);
     _mm_mfence();
+#endif
 }
 
 template <class F>
