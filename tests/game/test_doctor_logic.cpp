@@ -321,6 +321,26 @@ TEST_F(DoctorWorld, APrerequisiteNotYetDoneBlinksAndNothingElseHappens) {
     EXPECT_FALSE(second->CheckIfAllItemsAreFinished());
 }
 
+TEST_F(DoctorWorld, AFingerLiftedWhileTheItemWasSwitchedOffLetsGoOnceItIsBack) {
+    Manager({1});
+    GameObject* tray = Box("Tray", {0, -200}, {400, 100});
+    GameObject* body = Box("Body", {0, 200}, {400, 200});
+    HoldItemOverItem* h = Item("Spray", {0, 0}, tray, {Target("Spot", {0, 0}, body)});
+    Awake(h);
+    Tick(2);
+    auto* drag = h->GetComponent<ItemDragScript>();
+    Down({0, -200});
+    MoveTo({150, 0});
+    ASSERT_TRUE(drag->isHoldingItem);
+    drag->SetEnabled(false);
+    Up({150, 0});
+    EXPECT_TRUE(drag->isHoldingItem);
+    drag->SetEnabled(true);
+    Tick(60);
+    EXPECT_FALSE(drag->isHoldingItem);
+    EXPECT_NEAR(h->transform().localPosition().x, 0, 0.5);
+}
+
 // --- the carousel -------------------------------------------------------------------
 
 class DoctorCarousel : public DoctorWorld {

@@ -683,7 +683,6 @@ engine::Task HoldItemOverItem::GlideSequence(Vec3 targetPosition, float timeOnPo
         LockAllItemsNow();
         if (justOpensPopup) RestoreTray();
     }
-    ShowIndicators(true);
     HideIndicators();
     EnableMovementForAllItems();
     if ((level = DoctorLevelManager::Get(world()))) level->ActivateInnerItemsMovement();

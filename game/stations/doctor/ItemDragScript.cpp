@@ -60,6 +60,10 @@ void ItemDragScript::OnApplicationPause(bool) {
 void ItemDragScript::Update() {
     const float dt = world().time().deltaTime();
     engine::Transform& t = transform();
+    if (isHoldingItem && !world().input().GetMouseButton(0)) {
+        // The finger lifted while the level had this item switched off: it lets go now.
+        Release();
+    }
     if (isHoldingItem) {
         const engine::Vec2 pointer = world().input().mousePosition();
         Vec3 target = itemdrag::ScreenToWorldPoint(world(), pointer + engine::Vec2{offsetVector.x, offsetVector.y});
