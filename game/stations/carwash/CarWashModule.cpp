@@ -6,6 +6,7 @@
 #include "game/stations/carwash/CarDrive.h"
 #include "game/stations/carwash/CarWashLevelManager.h"
 #include "game/stations/carwash/CarWashSoundManager.h"
+#include "game/stations/carwash/CarWashVehiclePicker.h"
 #include "game/stations/carwash/MoveVehicle.h"
 #include "game/stations/carwash/Tutorial.h"
 #include "game/stations/carwash/WaterTools.h"
@@ -15,6 +16,7 @@ namespace game {
 void RegisterCarWashTypes(engine::TypeRegistry& types) {
     types.Register<CarWashLevelManager>();
     types.Register<CarWashSoundManager>();
+    types.Register<CarWashVehiclePicker>();
     types.Register<MoveVehicle>();
     types.Register<CarDrive>();
     types.Register<WaterHose>();
