@@ -192,7 +192,10 @@ void WaterHose::Dragged() { transform().SetEulerZ(90 - 12 * (transform().positio
 void WaterHose::Released() {
     CancelInvoke("TestClean");
     CancelInvoke("WashWithWater");
-    if (washedPercent <= 100) StartHideWater();
+    if (washedPercent > 100) return;
+    // Switched off while held: no fade can run here, so the sheet goes at once.
+    if (IsAlive() && gameObject().activeInHierarchy()) StartHideWater();
+    else SetAlpha(Water.get(), 0);
 }
 
 void WaterHose::StartHideWater() {

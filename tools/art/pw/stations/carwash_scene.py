@@ -471,7 +471,7 @@ def scene():
                      {"prefab": "TransitionScreen", "set": {"Curtain/Background/Image.sprite": "art/ui/curtain_landscape.png"}}]}
     return {"resolution": [1400, 800], "orientation": "landscape", "objects": [
         {"prefab": "GlobalVariables"}, {"prefab": "MiniGameManager"}, {"prefab": "SoundManager"}, {"prefab": "AdsManager"},
-        sound, lm, mover, canvas]}
+        sound, canvas, lm, mover]}
 
 
 def main():
