@@ -1,20 +1,17 @@
-"""Art of the car wash (assets/art/stations/carwash/): the wash hall and the
-second bay, the lift, the 22 vehicles from a handful of body generators, the
-dirt, stains, foam and water they get, the water tools and the tool buttons.
+"""Art of the car wash (assets/art/stations/carwash/): the title card, the wash
+hall and the second bay, the lift, the 22 vehicles from a handful of body
+generators, the dirt, stains, foam and water they get, the water tools and the
+tool buttons.
 
-    python3 tools/art/pw/stations/carwash_files.py     # writes the SVGs
-
-`VEHICLES` is also read by tools/carwash/build_scene.py, which lays the same
-spots into the vehicle prefabs.
+`VEHICLES` and `vehicle(i)` are also read by carwash_scene.py, which lays the
+same spots into the vehicle prefabs.
 """
 import math
-import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.abspath(os.path.join(HERE, "..", "..")))
-
-from pw.svg import *  # noqa: E402,F401,F403
+from ..svg import *  # noqa: F401,F403
+from ..icons import *  # noqa: F401,F403
+from ..props import *  # noqa: F401,F403
+from ..cards import *  # noqa: F401,F403
 
 OUT = "stations/carwash/"
 
@@ -590,8 +587,39 @@ def glow_ring():
     return d
 
 
+def carwash(d):
+    define_flora(d)
+    o = [sky(d), hills_back(250, light(MEADOW), 30, 3), ] + pine_row(d, 262, 9, "pineC", 0.8)
+    o.append(rect(0, 260, SW, 140, 0, MEADOW, None))
+    o.append(rect(0, 300, SW, 100, 0, light(ROAD), None))
+    o.append(path("M0 300H600", None, BARK, 4))
+    o.append(g([cloud(120, 70, 0.9), cloud(470, 50, 0.7)]))
+    o.append(g([car_side(BERRY, 1.35)], tr(300, 356)))
+    # foam + bubbles
+    for (x, y, r) in [(190, 230, 22), (224, 214, 26), (262, 206, 20), (330, 214, 24), (372, 226, 20),
+                      (150, 300, 18), (420, 300, 20), (300, 196, 16)]:
+        o.append(circle(x, y, r, CREAM, BARK, 3))
+    for (x, y, r) in [(110, 150, 16), (160, 110, 11), (450, 130, 18), (510, 180, 12), (390, 90, 10), (250, 120, 9),
+                      (560, 110, 8), (70, 220, 10)]:
+        o.append(circle(x, y, r, light(SKY), BARK, 3))
+        o.append(circle(x - r * 0.35, y - r * 0.35, r * 0.3, CREAM, None))
+    # hose spray
+    o += [path("M600 380Q560 330 540 300", None, BARK, 14), path("M600 380Q560 330 540 300", None, MEADOW, 8),
+          rect(524, 284, 26, 18, 6, SUN, BARK, 3)]
+    for k in range(4):
+        o.append(path("M%s %sQ%s %s %s %s" % (f(528), f(288 - k * 4), f(480 - k * 10), f(230 - k * 16),
+                                               f(430 - k * 16), f(250 - k * 10)), None, LAKE, 5, opacity=0.85))
+    # bucket + sponge
+    o += [shadow(70, 372, 40, 8), path("M38 310L46 372H94L102 310Z", LAKE, BARK),
+          path("M40 310Q70 270 100 310", None, BARK, 4), ellipse(70, 310, 32, 8, deep(LAKE), BARK, 3),
+          circle(56, 300, 10, CREAM, BARK, 3), circle(80, 296, 12, CREAM, BARK, 3),
+          rect(110, 352, 44, 24, 8, SUN, BARK), circle(124, 362, 3, shade(SUN), None),
+          circle(140, 366, 3, shade(SUN), None)]
+    return o
+
+
 def files():
-    out = {}
+    out = {OUT + "title.svg": card("carwash", carwash)}
     for i in range(len(VEHICLES)):
         out[OUT + "vehicle_%02d.svg" % i] = vehicle(i)[0]
     for k in range(1, 6):
@@ -611,22 +639,3 @@ def files():
     for name in ICONS:
         out[OUT + "icon_" + name + ".svg"] = icon(name)
     return out
-
-
-def main():
-    art = os.path.abspath(os.path.join(HERE, "..", "..", "..", "..", "assets", "art"))
-    n = 0
-    for rel, doc in sorted(files().items()):
-        dst = os.path.join(art, rel)
-        os.makedirs(os.path.dirname(dst), exist_ok=True)
-        text = doc.render()
-        old = open(dst, encoding="utf-8").read() if os.path.exists(dst) else None
-        if old != text:
-            with open(dst, "w", encoding="utf-8") as fh:
-                fh.write(text)
-        n += 1
-    print("%d files in assets/art/%s" % (n, OUT))
-
-
-if __name__ == "__main__":
-    main()
