@@ -334,13 +334,15 @@ JOB_BUTTONS = [
 LM = "CarWashLevelManager"
 SOURCES = [
     ("ButtonClick", "click", False, 1, 1), ("PopUpShow", "pop", False, 1, 1), ("PopUpHide", "whoosh", False, 1, 1),
-    ("Correct", "cheer", False, 1, 1), ("Error", "error_buzz", False, 1, 1), ("Error2", "error_buzz", False, 0.8, 0.8),
-    ("Fuel", "water_loop", True, 0.6, 0.6), ("TirePump", "wind_loop", True, 0.8, 1.6), ("Sponge", "scrub_loop", True, 0.8, 1),
-    ("WaterHose", "water_loop", True, 0.8, 1), ("Compressor", "water_loop", True, 0.7, 1.5),
-    ("Shears", "camera_shutter", False, 1, 1.3), ("Leaves", "whoosh", False, 1, 0.8), ("Air", "wind_loop", True, 0.7, 1.2),
-    ("WheelBrush", "scrub_loop", True, 0.8, 1.4), ("RotatingBrush", "scrub_loop", True, 0.9, 0.6), ("Coins", "coin", False, 1, 1),
-    ("CarStart", "whoosh", False, 1, 0.6), ("CarDrive2", "wind_loop", True, 0.5, 0.5), ("Star", "star_ding", False, 0.9, 1),
-    ("CarDrive", "wind_loop", True, 0.6, 0.4),
+    ("Correct", "carwash_correct", False, 1, 1), ("Error", "carwash_error", False, 1, 1),
+    ("Error2", "carwash_error2", False, 1, 1), ("Fuel", "carwash_fuel", True, 0.8, 1),
+    ("TirePump", "carwash_tire_pump", False, 0.9, 1), ("Sponge", "carwash_sponge", True, 0.8, 1),
+    ("WaterHose", "carwash_hose", True, 0.8, 1), ("Compressor", "carwash_compressor", True, 0.7, 1),
+    ("Shears", "carwash_shears", False, 1, 1), ("Leaves", "carwash_leaves", False, 1, 1), ("Air", "carwash_air", True, 0.7, 1),
+    ("WheelBrush", "carwash_wheel_brush", True, 0.8, 1), ("RotatingBrush", "carwash_rotating_brush", True, 0.9, 1),
+    ("Coins", "carwash_coins", False, 1, 1), ("CarStart", "carwash_car_start", False, 1, 1),
+    ("CarDrive2", "carwash_car_drive2", True, 0.5, 1), ("Star", "carwash_star", False, 0.9, 1),
+    ("CarDrive", "carwash_car_drive", True, 0.6, 1),
 ]
 
 
