@@ -202,7 +202,11 @@ void CarWashLevelManager::Bubbles() {
                 a->ResetTrigger("disable");
                 a->SetTrigger("activate");
             }
-            if (auto* c = spot->GetComponent<engine::CircleCollider2D>()) c->SetRadius(55);
+            if (auto* c = spot->GetComponent<engine::CircleCollider2D>()) {
+                c->SetRadius(55);
+                // Armed again: the spot answers the sponge until it shows foam.
+                if (auto* img = spot->GetComponent<engine::Graphic>(); img && !img->enabled()) c->SetEnabled(true);
+            }
         }
     }
     InvokeRepeating("TestBubbles", 0, 0.1f);
