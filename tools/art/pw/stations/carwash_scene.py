@@ -410,7 +410,7 @@ def scene():
     game = {"name": "Game", "rect": {"stretch": True}, "children": [
         img("SalonBG", (1400, 800), rect={"stretch": True}, sprite="hall_bg"),
         img("GarargeBG", (1400, 800), rect={"stretch": True}, sprite="garage_bg"),
-        img("GarargeDoor", (300, 460), (540, -30), "garage_door"),
+        img("GarargeDoor", (300, 460), (-560, -30), "garage_door"),
         img("Platform", (820, 56), (-50, -175), "platform", children=[img("bar", (900, 40), (0, -36), "garage_bar")]),
         node("CarHolder", (-50, 0), (10, 10), children=[
             node("CAR", (0, -147), (10, 10)),
