@@ -16,8 +16,8 @@ Buffer Mixed(std::initializer_list<std::pair<Buffer, float>> parts) {
 
 Buffer Hose() { return Mixed({{Spray({.seconds = 3, .pressure = 0.55, .flutter = 0.35}), 0.8f}, {Water({.seconds = 3, .brightness = 0.6, .bubbles = 10}), 0.5f}}); }
 Buffer Compressor() { return Mixed({{Spray({.seconds = 2, .pressure = 1.0, .flutter = 0.15, .seed = 21}), 0.8f}, {Motor({.seconds = 2, .hz = 48, .roughness = 0.15, .whine = 0.4}), 0.4f}}); }
-Buffer RotatingBrush() { return Mixed({{Brush({.seconds = 2, .strokes = 8, .stiffness = 0.55, .seed = 23}), 0.8f}, {Motor({.seconds = 2, .hz = 22, .roughness = 0.1, .whine = 0.3}), 0.45f}}); }
-Buffer Fuel() { return Mixed({{Water({.seconds = 2, .brightness = 0.15, .bubbles = 22, .seed = 24}), 0.8f}, {Bubbles({.seconds = 2, .rate = 10, .low = 200, .high = 500}), 0.5f}}); }
+Buffer RotatingBrush() { return Brush({.seconds = 2, .strokes = 8, .stiffness = 0.55, .seed = 23}); }
+Buffer Fuel() { return Water({.seconds = 2, .brightness = 0.15, .bubbles = 22, .seed = 24}); }
 
 Buffer LeavesGone() {
     Buffer b = Air({.seconds = 0.7, .strength = 0.8, .whine = 0});
