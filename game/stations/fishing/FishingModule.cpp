@@ -6,6 +6,9 @@
 #include "engine/driver/Driver.h"
 #include "game/interaction/ItemsSlider.h"
 #include "game/stations/StationModules.h"
+#include "game/stations/fishing/FishingCompanions.h"
+#include "game/stations/fishing/FishingCreatures.h"
+#include "game/stations/fishing/FishingLevelManager.h"
 #include "game/stations/fishing/GameDataFishing.h"
 
 namespace game {
@@ -19,7 +22,21 @@ std::optional<std::string> FishName(int index) {
 
 }  // namespace
 
-void RegisterFishingTypes(engine::TypeRegistry&) { ItemsSlider::ItemLabel = &FishName; }
+void RegisterFishingTypes(engine::TypeRegistry& types) {
+    ItemsSlider::ItemLabel = &FishName;
+    types.Register<FishingLevelManager>();
+    types.Register<GameTimer>();
+    types.Register<AllFishesController>();
+    types.Register<FishHolder>();
+    types.Register<FishController>();
+    types.Register<OctopusScript>();
+    types.Register<MedusaScript>();
+    types.Register<SharkScript>();
+    types.Register<PopUpInkScript>();
+    types.Register<AnimEventsChest>();
+    types.Register<TutorialFishing>();
+    types.Register<FishingSoundManager>();
+}
 
 void RegisterFishingDriverCommands(engine::Driver&) {}
 
