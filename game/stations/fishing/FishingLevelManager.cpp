@@ -285,11 +285,11 @@ void FishingLevelManager::SetLineSize(Vec2 size) {
     lineSize_ = size;
     GameObject* line = FishingString.get();
     if (!line) return;
-    // The drawn line is a child 1 unit long hanging from the base; the end sits at its tip.
+    // "Line" holds a drawing one unit long hanging from the base, stretched to the length;
+    // the end sits at its tip.
     if (GameObject* drawn = line->Find("Line")) {
         drawn->transform().SetLocalPosition(Vec3{0, -size.y / 2, 0});
-        const Vec3 s = drawn->transform().localScale();
-        drawn->transform().SetLocalScale(Vec3{s.x, size.y, s.z});
+        drawn->transform().SetLocalScale(Vec3{1, size.y, 1});
     }
     if (GameObject* end = FishingStringEnd.get()) {
         const Vec3 p = end->transform().localPosition();

@@ -28,7 +28,7 @@ def bg():
     sky = d.lin_grad([(0, light(SKY)), (1, SKY)])
     water = d.lin_grad([(0, LAKE), (1, shade(LAKE))])
     d.add(rect(0, 0, 1400, 330, 0, sky, None))
-    d.add(circle(1210, 90, 56, SUN, None, opacity=0.35), circle(1210, 90, 40, SUN, BARK))
+    d.add(circle(1060, 200, 50, SUN, None, opacity=0.35), circle(1060, 200, 34, SUN, BARK))
     for cx, cy, s in [(260, 90, 1.0), (720, 60, 0.8), (980, 130, 0.7)]:
         d.add(g([ellipse(0, 0, 60, 24, CREAM, None), ellipse(-36, 6, 34, 18, CREAM, None),
                  ellipse(38, 6, 36, 18, CREAM, None)], tr(cx, cy, s)))
