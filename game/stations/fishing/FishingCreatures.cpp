@@ -183,8 +183,8 @@ engine::Task FishController::SwingLater(float timeWait) {
     for (int tries = 0; tries < 64; ++tries) {
         engine::Vec2 p{r.Range(-1.0f, 1.0f), r.Range(-1.0f, 1.0f)};
         if (glm::length(p) > 1) continue;
-        offset = Vec3{p.x * 3, p.y * 3, 0};
-        if (glm::length(offset) >= 2) break;
+        offset = Vec3{p.x * 3 * U, p.y * 3 * U, 0};
+        if (glm::length(offset) >= 2 * U) break;
     }
     PositionOffset = offset;
     if (bCaught) co_return;
@@ -202,7 +202,7 @@ void FishController::Update() {
             return;
         }
         tPom2 = tmp2 * (1 - tmp2) * 3;
-        transform().SetPosition(Lerp(caughtPosition, BucketPos, tmp2) + Vec3{0, tPom2, 0});
+        transform().SetPosition(Lerp(caughtPosition, BucketPos, tmp2) + Vec3{0, tPom2 * U, 0});
         return;
     }
     GameObject* target = TargetPostition.get();
@@ -238,7 +238,7 @@ void FishController::MoveToBucket(GameObject* Bucket) {
     caughtPosition = transform().position();
     if (Bucket) {
         gameObject().SetParent(Bucket, true);
-        BucketPos = Bucket->transform().position() + Vec3{0, 0.8f, 0};
+        BucketPos = Bucket->transform().position() + Vec3{0, 0.8f * U, 0};
     } else {
         Log::Warning("MoveToBucket: no bucket; the fish flies to where it is");
         BucketPos = caughtPosition;
@@ -310,13 +310,13 @@ void OctopusScript::OctopusCaught() {
 void OctopusScript::OctopusCaughtEnd() {
     bCopyPos = false;
     bMoving = false;
-    float y = -4;
+    float y = -4 * U;
     if (AllFishesController* area = AllFishesController::Instance(world())) {
         const float y0 = std::min(area->LimitTopLeft.y, area->LimitBottomRight.y);
         const float y1 = std::max(area->LimitTopLeft.y, area->LimitBottomRight.y);
         y = world().random().Range(y0, y1);
     }
-    transform().SetPosition(Vec3{-16, y, 0});
+    transform().SetPosition(Vec3{-16 * U, y, 0});
     StartSequence(SwimAgain());
 }
 

@@ -17,20 +17,18 @@ namespace game {
 
 class FishController;
 
-// A leg of wandering inside the fishing area: shared by fish holders and the octopus.
-struct WanderLeg {
-    engine::Vec3 TargetPosition{0, 0, 90}, TargetPositionOld{0, 0, 90};
-    float speedMin = 0.3f, speedMax = 0.8f;
-    float speed = 0, timeMove = 1;
-};
+// World units are reference pixels; the water's distances and speeds are measured in
+// steps of this many pixels (a fish is about two of them long).
+constexpr float kFishingUnit = 50;
+constexpr float U = kFishingUnit;
 
 class AllFishesController final : public engine::Component {
 public:
     static inline engine::Ref<AllFishesController> instance;
     static AllFishesController* Instance(engine::World& world);
 
-    engine::Vec3 LimitTopLeft{-12, -1, 90}, LimitBottomRight{12, -7, 90};
-    engine::Vec3 InstPosLeft{-15, -4, 90}, InstPosRight{15, -4, 90};
+    engine::Vec3 LimitTopLeft{-12 * U, -1 * U, 90}, LimitBottomRight{12 * U, -7 * U, 90};
+    engine::Vec3 InstPosLeft{-15 * U, -4 * U, 90}, InstPosRight{15 * U, -4 * U, 90};
     std::vector<engine::Ref<engine::GameObject>> fishTemplates;
     int prefGroupIndex = 1;
     bool bKreiranoJato = false;
@@ -53,7 +51,7 @@ private:
 class FishHolder final : public engine::Component {
 public:
     engine::Vec3 TargetPosition{0, 0, 90}, TargetPositionOld{0, 0, 90};
-    float speedMin = 0.3f, speedMax = 0.8f;
+    float speedMin = 0.3f * U, speedMax = 0.8f * U;
     float speed = 0, timeMove = 0;
     std::vector<engine::Ref<FishController>> fishControllerArray;
     bool WaitAnimationRotateFish = true;
@@ -102,7 +100,7 @@ public:
     bool bCopyPos = false;
     bool bMoving = true;
     engine::Vec3 TargetPosition{0, 0, 0}, TargetPositionOld{0, 0, 0};
-    float speedMin = 0.3f, speedMax = 0.8f;
+    float speedMin = 0.3f * U, speedMax = 0.8f * U;
     float speed = 0, timeMove = 1;
 
     void Start() override;
@@ -133,7 +131,7 @@ public:
     engine::Ref<engine::GameObject> CopyPos;
     bool bCopyPos = false;
     engine::Vec3 startPos{0, 0, 100}, endPos{0, 0, 100};
-    float StartPosX = -15, EndPosX = 17, Ymin = -4, Ymax = -3;
+    float StartPosX = -15 * U, EndPosX = 17 * U, Ymin = -4 * U, Ymax = -3 * U;
 
     void Start() override;
     void FixedUpdate() override;
@@ -156,7 +154,7 @@ public:
     static bool BlocksAt(float movingTime) { return movingTime >= 0.2f && movingTime < 0.7f; }
 
     engine::Vec3 startPos{0, 0, 100}, endPos{0, 0, 100};
-    float StartPosX = -14, EndPosX = 14, Ymin = -4, Ymax = -3;
+    float StartPosX = -14 * U, EndPosX = 14 * U, Ymin = -4 * U, Ymax = -3 * U;
     float movingTime = 1;
     float movingSpeed = 0.1f;
     float timeTillActivation = 30;

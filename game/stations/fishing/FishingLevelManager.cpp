@@ -12,7 +12,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Log.h"
-#include "engine/render/Camera.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "game/RunReset.h"
@@ -114,14 +114,14 @@ engine::Task FishingLevelManager::StartRound() {
     if (GameDataFishing::GameType == "pecanje") {
         if (CharacterAnim) CharacterAnim->Play("DadFishingIdleAnimation");
         bPause = false;
-        catchTestSize = 0.2f;
+        catchTestSize = 0.2f * kFishingUnit;
     } else if (GameDataFishing::NetsLeft > 0) {
         GameDataFishing::NetsLeft -= 1;
         bPause = false;
-        catchTestSize = 1.0f;
+        catchTestSize = 1.0f * kFishingUnit;
     } else {
         ShowPopUp(PopUpBrokenItem.get());
-        catchTestSize = 1.0f;
+        catchTestSize = 1.0f * kFishingUnit;
     }
     GameDataFishing::SetBrokenItems(world().prefs());
     if (GameDataFishing::IsTutorialOver()) {
@@ -145,10 +145,7 @@ void FishingLevelManager::Update() {
         if (SharkScript* s = shark.get()) s->OpenJaws();
         return;
     }
-    const Vec3 p = engine::Camera::Main(world())
-                       ? engine::Camera::Main(world())->ScreenToWorldPoint(Vec3{screen.x, screen.y, 10})
-                       : Vec3{screen.x - 700, screen.y - 400, 0};
-    CastTo(Vec2{p.x, p.y});
+    CastTo(engine::ScreenToWorld(world(), screen));
 }
 
 void FishingLevelManager::CastTo(Vec2 worldPoint) {

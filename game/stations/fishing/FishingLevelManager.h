@@ -40,7 +40,7 @@ public:
     engine::Ref<engine::GameObject> ButtonWatchVideo;
     engine::Ref<engine::GameObject> FishingString, FishingStringEnd, NetOpen, NetClosed;
     bool bScaleEnd = false;
-    float stringSpeed = 12;
+    float stringSpeed = 600;
     std::vector<engine::Ref<engine::Text>> TxtCoins, GameCoins;
     engine::Ref<engine::GameObject> AllFishes;
     engine::Ref<MedusaScript> medusa;
@@ -68,7 +68,7 @@ public:
     engine::Ref<FishController> fc;
     std::vector<engine::Ref<FishController>> fcNet;
     std::string chestReward;
-    float catchTestSize = 0.2f;
+    float catchTestSize = 10;  // 0.2 fishing units
     bool appFoucs = true;
     bool bPopUpAutoHide = false;
 
@@ -134,7 +134,7 @@ private:
     std::vector<engine::Collider2D*> FishAt(engine::Vec2 point, float radius);
     engine::Vec2 LineBase() const;
 
-    engine::Vec2 lineSize_{0.06f, 2};
+    engine::Vec2 lineSize_{3, 125};
     bool landedFirstStep_ = true;
     bool roundEnded_ = false;
 };

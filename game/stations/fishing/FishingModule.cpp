@@ -3,7 +3,13 @@
 #include <string>
 
 #include "engine/core/Reflection.h"
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/driver/Driver.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/input/Input.h"
 #include "game/interaction/ItemsSlider.h"
 #include "game/stations/StationModules.h"
 #include "game/stations/fishing/FishingCompanions.h"
@@ -38,6 +44,36 @@ void RegisterFishingTypes(engine::TypeRegistry& types) {
     types.Register<FishingSoundManager>();
 }
 
-void RegisterFishingDriverCommands(engine::Driver&) {}
+// `fishing tap-fish`: a tap on the first fish in view that can still be hooked, so a
+// script can play a round without knowing where the random fish swim.
+void RegisterFishingDriverCommands(engine::Driver& driver) {
+    driver.Register(
+        "fishing",
+        [](const engine::ScriptLine& line) -> std::string {
+            return line.words.size() == 2 && line.words[1] == "tap-fish" ? "" : "fishing tap-fish";
+        },
+        [](engine::Driver& d, const engine::ScriptLine&) {
+            engine::World& world = d.world();
+            AllFishesController* all = AllFishesController::Instance(world);
+            if (!all) return engine::CommandResult::Fail("expected the fishing water (AllFishesController), got none");
+            std::vector<FishController*> fish;
+            all->gameObject().GetComponentsInChildren<FishController>(fish);
+            for (FishController* f : fish) {
+                if (f->bCaught || !f->isActiveAndEnabled()) continue;
+                const engine::Vec2 p = d.ScreenCentre(f->gameObject());
+                // Inside the screen and below the HUD row.
+                if (p.x < 40 || p.x > 1360 || p.y < 40 || p.y > 650) continue;
+                // Not where the octopus or the medusa would be hooked instead.
+                if (auto* physics = world.GetSystem<engine::PhysicsSystem>())
+                    if (physics->OverlapCircle(engine::ScreenToWorld(world, p), 40, physics->GetMask({"Octopus"}))) continue;
+                d.app().Pointer(0, 0, p.x, p.y);
+                d.Frames(1);
+                d.app().Pointer(2, 0, p.x, p.y);
+                d.Frames(1);
+                return engine::CommandResult::Ok();
+            }
+            return engine::CommandResult::Fail("expected a fish in view to tap, got none");
+        });
+}
 
 }  // namespace game
