@@ -9,6 +9,7 @@
 #include "engine/driver/Driver.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/input/Input.h"
 #include "game/interaction/ItemsSlider.h"
 #include "game/stations/StationModules.h"
@@ -74,6 +75,32 @@ void RegisterFishingDriverCommands(engine::Driver& driver) {
             }
             return engine::CommandResult::Fail("expected a fish in view to tap, got none");
         });
+    // `expect fishing score-at-least N` (the round's score) and `expect fishing balance-at-least N`
+    // (the coins kept, as the HUD shows them): checks that do not depend on where the fish swam.
+    driver.RegisterExpectation("fishing", 2, 2, [](engine::Driver& d, const std::vector<std::string>& args) {
+        int at_least = 0;
+        try {
+            at_least = std::stoi(args[1]);
+        } catch (...) {
+            return engine::CommandResult::Fail("expected a number after " + args[0] + ", got " + args[1]);
+        }
+        if (args[0] == "score-at-least") {
+            if (GameDataFishing::CollectedCoins >= at_least) return engine::CommandResult::Ok();
+            return engine::CommandResult::Fail("expected a score of at least " + args[1] + ", got " +
+                                               std::to_string(GameDataFishing::CollectedCoins));
+        }
+        if (args[0] == "balance-at-least") {
+            const std::string shown = std::to_string(GameDataFishing::TotalCoins);
+            FishingLevelManager* lm = FishingLevelManager::Instance(d.world());
+            if (lm)
+                for (auto& t : lm->TxtCoins)
+                    if (t && t->text != shown)
+                        return engine::CommandResult::Fail("expected the coins text to show " + shown + ", got " + t->text);
+            if (GameDataFishing::TotalCoins >= at_least) return engine::CommandResult::Ok();
+            return engine::CommandResult::Fail("expected a balance of at least " + args[1] + ", got " + shown);
+        }
+        return engine::CommandResult::Fail("expected score-at-least or balance-at-least, got " + args[0]);
+    });
 }
 
 }  // namespace game
