@@ -200,5 +200,23 @@ TEST_F(FishingRoundWorld, GoldChestCoinsArriveInThreeStepsOfFive) {
     EXPECT_NEAR(steps[2].first / 60.0, 1.2, 0.05);
 }
 
+TEST_F(FishingRoundWorld, MusicFadesOutAndBackForTheLevelFinishedClip) {
+    Load("S", R"({"objects": [{"name": "FishingSoundManager", "components": [{"type": "FishingSoundManager"}],
+        "children": [{"name": "GameplayMusic", "components": [{"type": "AudioSource", "volume": 0.8, "playOnAwake": false}]}]}]})");
+    auto* sounds = Obj("FishingSoundManager")->GetComponent<FishingSoundManager>();
+    auto* music = Obj("FishingSoundManager/GameplayMusic")->GetComponent<engine::AudioSource>();
+    sounds->FadeOutAndIn(music, 5);
+    // 0.5 s fading out, 2 s of near silence, 0.5 s fading in, then the starting volume.
+    Seconds(0.1f);
+    EXPECT_LT(music->volume, 0.8f);
+    EXPECT_GT(music->volume, 0.1f);
+    Seconds(0.6f);
+    EXPECT_LT(music->volume, 0.01f);
+    Seconds(2.2f);  // 2.9 s
+    EXPECT_LT(music->volume, 0.01f);
+    Seconds(0.25f);
+    EXPECT_FLOAT_EQ(music->volume, 0.8f);
+}
+
 }  // namespace
 }  // namespace game
