@@ -109,7 +109,8 @@ public:
                 {"name": "Near", "layer": "Fish", "position": [100, 0], "components": [{"type": "FishController", "enablePositionOffset": false},
                     {"type": "CircleCollider2D", "radius": 20}]},
                 {"name": "Far", "layer": "Fish", "position": [125, 0], "components": [{"type": "FishController", "enablePositionOffset": false},
-                    {"type": "CircleCollider2D", "radius": 20}]}]}]})");
+                    {"type": "CircleCollider2D", "radius": 20}]},
+                {"name": "Bubbles"}]}]})");
         Seconds(1.3f);
         lm = Obj("FishingLevelManager")->GetComponent<FishingLevelManager>();
     }
