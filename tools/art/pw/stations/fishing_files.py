@@ -298,6 +298,24 @@ def hand():
     return d
 
 
+def net(closed):
+    d = Doc(120, 160, "net closed" if closed else "net open")
+    d.add(line(60, 150, 60, 70, BARK, 14), line(60, 150, 60, 70, WOOD, 6))
+    if closed:
+        bag = "M30 40Q60 100 90 40Q80 86 60 96Q40 86 30 40Z"
+        d.add(path(bag, light(ROAD), BARK, 3))
+        d.add(ellipse(60, 40, 30, 12, None, BARK, 4))
+        d.add(ellipse(60, 66, 10, 7, TANGERINE, BARK, 3))
+    else:
+        d.add(ellipse(60, 40, 44, 30, CREAM, None, opacity=0.25))
+        for x in range(28, 96, 12):
+            d.add(line(x, 14, x, 66, ROAD, 2))
+        for y in range(20, 66, 10):
+            d.add(line(18, y, 102, y, ROAD, 2))
+        d.add(ellipse(60, 40, 44, 30, None, BARK, 5))
+    return d
+
+
 def files():
     out = {
         "bg.svg": bg(), "dock.svg": dock(), "rod.svg": rod(), "line.svg": line_unit(), "hook.svg": hook(),
@@ -305,6 +323,7 @@ def files():
         "octopus.svg": octopus(), "shark.svg": shark(), "ink.svg": ink(), "fish_tuna.svg": tuna(),
         "fish_starfish.svg": starfish(), "fish_sea_horse.svg": sea_horse(), "btn_pause.svg": pause_button(),
         "hud_panel.svg": hud_panel(), "clock.svg": clock(), "hand.svg": hand(),
+        "net_open.svg": net(False), "net_closed.svg": net(True),
     }
     out = {"stations/fishing/" + k: v for k, v in out.items()}
     out["stations/fishing/title.svg"] = card("fishing", fishing)

@@ -107,7 +107,9 @@ world = [
     {"name": "Fisher", "components": [{"type": "Animator", "controller": "fishing_dad"}],
      "children": [
          sprite("Dad", "art/characters/dad.png", (-12.3, 1.9), 0.014, 5),
-         sprite("Penguin", ART + "penguin.png", (-9.9, 3.2), 0.011, 6),
+         dict(sprite("Penguin", ART + "penguin.png", (-9.9, 3.2), 0.011, 6),
+              children=[sprite("NetOpen", ART + "net_open.png", (1.8, 0.4), 0.02, 7, rotation=-20),
+                        sprite("NetClosed", ART + "net_closed.png", (1.8, 0.4), 0.02, 7, active=False, rotation=-20)]),
          sprite("Rod", ART + "rod.png", (-10.64, 3.66), 0.014, 7),
          {"name": "FishingString", "position": list(LINE_BASE),
           "children": [
@@ -310,7 +312,8 @@ lm = {"name": LM, "components": [
      **{p["name"]: "Canvas/PopUps/" + p["name"] for p in popups},
      "PopUpPauseAnim": "Canvas/PopUps/PopUpPause",
      "ButtonWatchVideo": "Canvas/PopUps/PopUpBrokenItem/AnimationHolder/Body/ButtonWatchVideo",
-     "FishingString": "Fisher/FishingString", "FishingStringEnd": "Fisher/FishingString/FishingStringEnd",
+     "FishingString": "Fisher/FishingString", "NetOpen": "Fisher/Penguin/NetOpen", "NetClosed": "Fisher/Penguin/NetClosed",
+     "FishingStringEnd": "Fisher/FishingString/FishingStringEnd",
      "bScaleEnd": False, "stringSpeed": 1100,
      "TxtCoins": [HUD + "/Coins/Text"], "GameCoins": [HUD + "/Score/Text"], "AllFishes": "AllFishes",
      "medusa": "Medusa", "oktopod": "Octopus", "shark": "Shark", "CharacterAnim": "Fisher", "Bucket": "Bucket",
