@@ -135,6 +135,14 @@ engine::Task FishingLevelManager::StartRound() {
 // ---------------------------------------------------------------- casting
 
 void FishingLevelManager::Update() {
+    if (heldByMenu_) {
+        GameObject* pause = PopUpPause.get();
+        GameObject* home = PopUpHome.get();
+        if ((!pause || !pause->activeInHierarchy()) && (!home || !home->activeInHierarchy())) {
+            heldByMenu_ = false;
+            StartSequence(ResumeLater(1));
+        }
+    }
     engine::Input& in = world().input();
     if (!in.GetMouseButtonDown(0) || bFishing || bPause) return;
     const Vec2 screen = in.mousePosition();
@@ -489,6 +497,7 @@ void FishingLevelManager::OutOfTime() {
     roundEnded_ = true;
     StopAllSequences();
     bPopUpAutoHide = false;
+    heldByMenu_ = false;
     BlockInput(1.5f);
     for (auto& b : BlockOnOutOfTime)
         if (b) b->SetInteractable(false);
@@ -591,11 +600,13 @@ void FishingLevelManager::ButtonPauseClicked() {
     PlayClick();
     ShowPopUp(PopUpPause.get());
     bPause = true;
+    heldByMenu_ = !roundEnded_;
     BlockInput(1);
 }
 
 void FishingLevelManager::ButtonPlayClicked() {
     PlayClick();
+    heldByMenu_ = false;
     ClosePopUp(PopUpPause.get());
     ClosePopUp(PopUpHome.get());
     StartSequence(ResumeLater(1));
@@ -606,6 +617,7 @@ void FishingLevelManager::ButtonHomeClicked() {
     PlayClick();
     ShowPopUp(PopUpHome.get());
     bPause = true;
+    heldByMenu_ = !roundEnded_;
     BlockInput(1);
 }
 
@@ -701,6 +713,7 @@ void FishingLevelManager::OnApplicationFocus(bool focused) {
         if (PopUpPauseAnim) PopUpPauseAnim->Play("MainMenuEmpty");
         ShowPopUp(PopUpPause.get());
         bPause = true;
+        heldByMenu_ = !roundEnded_;
         BlockInput(1);
     }
     appFoucs = focused;

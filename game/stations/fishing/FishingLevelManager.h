@@ -135,8 +135,10 @@ private:
     engine::Vec2 LineBase() const;
 
     engine::Vec2 lineSize_{3, 125};
-    bool landedFirstStep_ = true;
     bool roundEnded_ = false;
+    // The pause or home popup holds the round; closed any other way than by Play (the
+    // back key) the round goes on as Play would have it.
+    bool heldByMenu_ = false;
 };
 
 // Counts the round's time down once a second and shows it.

@@ -281,12 +281,20 @@ end_popup = {"prefab": "PopUpBadges", "name": "PopUpEndGame",
              "children": [dict(button("ButtonNextLevel", "art/ui/btn_next.png", (0, -360),
                                       [call("ButtonNextLevelClicked"), call("FishingFinished")], 140))]}
 
+def exit_button(calls):
+    """The close button on the panel's top right corner; the back key presses it too."""
+    return dict(button("ButtonExit", "art/ui/btn_close.png", (-18, -18), calls, 96),
+                rect={"anchorMin": [1, 1], "anchorMax": [1, 1], "size": [96, 96]})
+
+
 popups = [
-    popup("PopUpPause", "Pause", (700, 560), [slider, button("ButtonPlay", "art/ui/btn_play.png", (0, -250), [call("ButtonPlayClicked")], 150)]),
+    popup("PopUpPause", "Pause", (700, 560), [slider, button("ButtonPlay", "art/ui/btn_play.png", (0, -250), [call("ButtonPlayClicked")], 150),
+                                             exit_button([call("ButtonPlayClicked")])]),
     popup("PopUpHome", "Go home?", (600, 420), [
         text("TextMessage", "Leave the lake and go back to the map?", 34, (0, 40), (520, 120)),
         button("ButtonHomeOk", "art/ui/btn_ok.png", (-110, -110), [call("ButtonHomeOkClicked")]),
-        button("ButtonNo", "art/ui/btn_no.png", (110, -110), [call("ButtonPlayClicked")])]),
+        button("ButtonNo", "art/ui/btn_no.png", (110, -110), [call("ButtonPlayClicked")]),
+        exit_button([call("ButtonPlayClicked")])]),
     popup("PopUpBrokenItem", "Oh no!", (640, 460), [
         image("Rod", ART + "rod.png", (0, 50), (160, 160)),
         button("ButtonBuy", "art/ui/coin.png", (-170, -130), [call("ButtonBuyClicked")], 110),
@@ -294,7 +302,8 @@ popups = [
         button("ButtonWatchVideo", "art/ui/icon_video_reward.png", (170, -130), [call("ButtonWatchVideoClicked")], 110)]),
     popup("PopUpShop", "Shop", (600, 420), [
         image("Coins", "art/ui/coin.png", (0, 30), (140, 140)),
-        button("ButtonCloseShop", "art/ui/btn_close.png", (0, -130), [call("ButtonCloseShopClicked")], 110)]),
+        button("ButtonCloseShop", "art/ui/btn_close.png", (0, -130), [call("ButtonCloseShopClicked")], 110),
+        exit_button([call("ButtonCloseShopClicked")])]),
     chest_popup("PopUpTimeChest", "More time!", time_reward),
     chest_popup("PopUpGoldChest", "Coins!", gold_reward, coins=True),
     chest_popup("PopUpEmptyChest", "Empty!", empty_reward),
@@ -302,7 +311,8 @@ popups = [
     popup("PopUpGameFailed", "Not enough fish!", (640, 440), [
         text("TextMessage", "Try again?", 40, (0, 50), (520, 100)),
         button("ButtonYes", "art/ui/btn_play.png", (-120, -100), [call("FishingFailButtonYes")], 140),
-        button("ButtonNo", "art/ui/btn_home.png", (120, -100), [call("FishingFailButtonNo")], 140)]),
+        button("ButtonNo", "art/ui/btn_home.png", (120, -100), [call("FishingFailButtonNo")], 140),
+        exit_button([call("FishingFailButtonNo")])]),
     end_popup,
 ]
 popup_paths = ["Canvas/PopUps/" + p["name"] for p in popups]
