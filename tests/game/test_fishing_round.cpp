@@ -157,6 +157,32 @@ TEST_F(FishingCastWorld, RoundScoreGoesIntoTheStoredBalance) {
     EXPECT_EQ(GameDataFishing::DecodeCoins(world().prefs().GetString("Data1")), 47);
 }
 
+TEST_F(FishingRoundWorld, AMedusaWithoutARewardLandsAsAnEmptyChest) {
+    GameDataFishing::TutorialShown = 1;
+    Load("Fishing", R"({"objects": [
+        {"name": "FishingLevelManager", "components": [{"type": "FishingLevelManager", "FishingString": "Line",
+            "FishingStringEnd": "Line/End", "stringSpeed": 2000, "medusa": "Medusa", "PopUpEmptyChest": "Empty",
+            "PopUpTimeChest": "Time"}]},
+        {"name": "Line", "position": [-300, 300], "children": [{"name": "Line"}, {"name": "End", "position": [0, -125]}]},
+        {"name": "AllFishes", "components": [{"type": "AllFishesController", "LimitTopLeft": [-300, 200, 90],
+            "LimitBottomRight": [300, -200, 90]}]},
+        {"name": "Medusa", "components": [{"type": "MedusaScript", "octopus": "Medusa/medusa", "chest": "Medusa/medusa/Chest"}],
+         "children": [{"name": "medusa", "layer": "Octopus", "position": [50, 0], "components": [{"type": "CircleCollider2D", "radius": 40}],
+                       "children": [{"name": "Chest", "position": [0, -60]}]}]},
+        {"name": "Empty", "active": false}, {"name": "Time", "active": false}]})");
+    Seconds(1.3f);
+    auto* lm = Obj("FishingLevelManager")->GetComponent<FishingLevelManager>();
+    ASSERT_EQ(Obj("Medusa")->GetComponent<MedusaScript>()->chestReward, "");
+    lm->CastTo(Vec2{50, 0});
+    EXPECT_TRUE(lm->bMedusaCaught);
+    Seconds(2);
+    EXPECT_TRUE(world().Find("Empty") != nullptr);
+    EXPECT_TRUE(lm->bPause);
+    Seconds(7.5f);  // the popup's own sequence closes it and lets the round go on
+    EXPECT_FALSE(lm->bPause);
+    EXPECT_FALSE(lm->bPopUpAutoHide);
+}
+
 TEST(FishingShark, BlocksCastingInTheMiddleOfItsCrossing) {
     for (auto [t, blocks] : {std::pair{0.0f, false}, {0.19f, false}, {0.2f, true}, {0.5f, true}, {0.69f, true},
                              {0.7f, false}, {1.0f, false}})
