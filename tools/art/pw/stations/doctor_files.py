@@ -207,6 +207,39 @@ def cream():
     return d
 
 
+def tweezers():
+    d = Doc(160, 160, "Tweezers")
+    d.add(shadow(80, 150, 46, 6))
+    for sgn in (-1, 1):
+        d.add(path("M80 28L%s 132" % f(80 + sgn * 16), None, BARK, 16), path("M80 28L%s 132" % f(80 + sgn * 16), None,
+                                                                            light(ROAD), 8))
+    d.add(circle(80, 30, 14, LAKE, BARK), circle(76, 26, 4, CREAM, None, opacity=0.8))
+    return d
+
+
+def bandage_roll():
+    d = Doc(160, 160, "Bandage")
+    d.add(shadow(80, 148, 54, 6))
+    d.add(path("M98 112Q130 118 144 100L150 120Q130 138 96 132Z", CREAM, BARK, 3))
+    d.add(ellipse(70, 92, 50, 44, CREAM, BARK), ellipse(70, 92, 20, 18, light(SAND), BARK, 3))
+    d.add(path("M36 70Q70 56 104 70", None, shade(CREAM), 3), path("M30 100Q70 118 112 100", None, shade(CREAM), 3))
+    return d
+
+
+def bandage_wrap():
+    d = Doc(190, 60, "Head bandage")
+    d.add(rect(6, 12, 178, 36, 18, CREAM, BARK), path("M20 30H170", None, shade(CREAM), 3))
+    d.add(path(rounded_d(star_pts(95, 30, 13, 6.5), 2), SUN, BARK, 2.5))
+    return d
+
+
+def splinter():
+    d = Doc(70, 50, "Splinter")
+    d.add(ellipse(35, 26, 26, 16, light(BERRY), None, opacity=0.7))
+    d.add(path("M16 32L54 18", None, BARK, 10), path("M16 32L54 18", None, WOOD, 5))
+    return d
+
+
 def plaster(col=SUN, title="Plaster", deco="dots"):
     d = Doc(160, 160, title)
     d.add(g([rect(14, 56, 132, 48, 24, col, BARK), rect(56, 60, 48, 40, 10, light(col), BARK, 3)],
@@ -333,7 +366,8 @@ def files():
         "shirt": shirt(), "scrape": scrape(), "bump": bump(), "cut": cut(), "ring": ring(),
         "thermometer": thermometer(), "thermometer_meadow": thermometer(MEADOW, "Green thermometer"),
         "thermometer_sun": thermometer(SUN, "Yellow thermometer"), "thermometer_plum": thermometer(PLUM, "Purple thermometer"),
-        "stethoscope": stethoscope(), "spray": spray(), "cream": cream(), "plaster_box": plaster_box(),
+        "stethoscope": stethoscope(), "tweezers": tweezers(), "bandage": bandage_roll(),
+        "bandage_wrap": bandage_wrap(), "splinter": splinter(), "spray": spray(), "cream": cream(), "plaster_box": plaster_box(),
         "plaster_sun": plaster(SUN, "Yellow plaster", "dots"), "plaster_lake": plaster(LAKE, "Blue plaster", "stars"),
         "plaster_berry": plaster(BERRY, "Red plaster", "hearts"), "clothes": clothes(),
         "card_boy": patient_card("boy", "Boy"), "card_girl": patient_card("girl", "Girl"),

@@ -84,7 +84,7 @@ def item_anim(name):
                                             {"property": "scale.y", "keys": [[0, 1], [0.15, 1.2], [0.3, 1], [0.45, 1.2], [0.6, 1], [0.75, 1.2], [0.9, 1]]}]),
         state("JustDragIsTrueAnimation", 0.6, curves=pop(None, 0.6, 1.2)),
     ]}
-ITEMS = ["Thermometer", "Stethoscope", "Spray", "Cream", "Plasters", "Clothes"]
+ITEMS = ["Thermometer", "Stethoscope", "Tweezers", "Spray", "Cream", "Bandage", "Plasters", "Clothes"]
 for n in ITEMS: anims["doctor_item_" + n.lower()] = item_anim(n)
 anims["doctor_check"] = {"default": "CheckIconInvis", "states": [
     state("CheckIconInvis", 0.1, curves=[{"property": "Image.color.a", "keys": [[0, 0.25]]}, {"property": "scale.x", "keys": [[0, 0.8]]}, {"property": "scale.y", "keys": [[0, 0.8]]}]),
@@ -109,6 +109,7 @@ anims["doctor_indicator"] = {"default": "Pulse", "states": [
 anims["doctor_target"] = {"default": "TargetIdle", "states": [
     state("TargetIdle", 0.1, curves=[act("Applied", False)]),
     state("KneeCutActive", 0.4, curves=[act("Applied", True)] + pop("Applied", 0.4, 1.3)),
+    state("ForeheadActive", 0.4, curves=[act("Applied", True)] + pop("Applied", 0.4, 1.3)),
     state("MouthActive", 0.4, curves=[act("Applied", True)] + pop("Applied", 0.4, 1.2)),
 ]}
 anims["doctor_button"] = {"default": "Bounce", "states": [
@@ -136,7 +137,9 @@ targets = [
     target("ScrapeElbow", [-128, -118], [80, 60], "scrape"),
     target("ScrapeHand", [94, -160], [80, 60], "scrape"),
     target("ScrapeShin", [-30, -222], [70, 60], "scrape"),
-    target("BumpForehead", [52, 150], [70, 70], "bump"),
+    target("Splinter", [-85, -60], [50, 36], "splinter"),
+    target("Forehead", [0, 162], [120, 50], applied=("bandage_wrap", [190, 60]), anim=True),
+    target("BumpCheek", [84, 74], [60, 60], "bump"),
     target("BumpArm", [120, -80], [70, 70], "bump"),
     target("KneeCut", [28, -262], [80, 56], "cut", applied=("plaster_sun", [110, 110]), anim=True),
     obj("DressingPlace", [170, 170], [0, -100], [{"type": "BoxCollider2D", "isTrigger": True}],
@@ -163,18 +166,21 @@ def item(name, sprite, pos, tray, hold, extra_comps=None):
              {"type": "Animator", "controller": "doctor_item_" + name.lower()},
              {"type": "ItemDragScript", "draggingSpeed": 14, "offsetVector": [0, 70, 0], "scaleWhenGrabbed": True,
               "scaleVector": [1.15, 1.15, 1], "returnToStartPosition": True}, h] + (extra_comps or [])
-    return obj(name, [170, 170], pos, comps, [obj("ParticleHolder", [10, 10], None, [burst(10, "#B6E2F2FF")])])
+    return obj(name, [150, 150], pos, comps, [obj("ParticleHolder", [10, 10], None, [burst(10, "#B6E2F2FF")])])
 def inds(names): return [P + n + "/Indicator" for n in names]
 tray0 = [
-    item("Thermometer", "thermometer", [-240, 0], "Tray0", {
+    item("Thermometer", "thermometer", [-270, 0], "Tray0", {
         "allTargetItems": [P + "Mouth"], "allIndicatorImagesObjectHolders": inds(["Mouth"]),
         "justDragToAppropriatePlace": True, "opensPopup": True, "itemPopup": "Canvas/IngamePopups/ThermometersPopup",
         "needSpriteSetAndAnimationPlay": True, "needsToShowClockAnimation": True, "hideTargetGraphics": True,
         "soundNeedsToPlayWhenOnTarget": True, "soundName": "ThermometerSound", "itemAnimatedWhenOverItem": False}),
-    item("Stethoscope", "stethoscope", [0, 0], "Tray0", {
+    item("Stethoscope", "stethoscope", [-90, 0], "Tray0", {
         "allTargetItems": [P + "Chest"], "allIndicatorImagesObjectHolders": inds(["Chest"]), "progressTime": 2.5,
         "soundNeedsToPlayWhenOnTarget": True, "soundName": "StetoscopeSound"}),
-    item("Spray", "spray", [240, 0], "Tray0", {
+    item("Tweezers", "tweezers", [90, 0], "Tray0", {
+        "allTargetItems": [P + "Splinter"], "allIndicatorImagesObjectHolders": inds(["Splinter"]), "progressTime": 1.0,
+        "hideTargetGraphics": True, "thisItemMakesCharacterSad": True}),
+    item("Spray", "spray", [270, 0], "Tray0", {
         "allTargetItems": [P + n for n in ("ScrapeElbow", "ScrapeHand", "ScrapeShin")],
         "allIndicatorImagesObjectHolders": inds(["ScrapeElbow", "ScrapeHand", "ScrapeShin"]),
         "allFadeoutImages": [P + n + "/AnimationHolder" for n in ("ScrapeElbow", "ScrapeHand", "ScrapeShin")],
@@ -183,17 +189,22 @@ tray0 = [
         "itemParticlePlayWhenOverItem": True}),
 ]
 tray1 = [
-    item("Cream", "cream", [-240, 0], "Tray1", {
-        "allTargetItems": [P + "BumpForehead", P + "BumpArm"], "allIndicatorImagesObjectHolders": inds(["BumpForehead", "BumpArm"]),
-        "allFadeoutImages": [P + "BumpForehead/AnimationHolder", P + "BumpArm/AnimationHolder"],
+    item("Cream", "cream", [-270, 0], "Tray1", {
+        "allTargetItems": [P + "BumpCheek", P + "BumpArm"], "allIndicatorImagesObjectHolders": inds(["BumpCheek", "BumpArm"]),
+        "allFadeoutImages": [P + "BumpCheek/AnimationHolder", P + "BumpArm/AnimationHolder"],
         "targetItemsCountMin": 2, "targetItemsCountMax": 2, "progressTime": 1.0, "rub": True, "fadeout": True,
         "soundNeedsToPlayWhenOnTarget": True, "soundName": "CremeSound"}),
-    item("Plasters", "plaster_box", [0, 0], "Tray1", {
+    item("Bandage", "bandage", [-90, 0], "Tray1", {
+        "allTargetItems": [P + "Forehead"], "allIndicatorImagesObjectHolders": inds(["Forehead"]),
+        "justDragToAppropriatePlace": True, "needSpriteSetAndAnimationPlay": True,
+        "spriteThatNeedsToBeSet": A + "bandage_wrap.png", "itemAnimatedWhenOverItem": False,
+        "soundNeedsToPlayWhenOnTarget": True, "soundName": "BandageSound"}),
+    item("Plasters", "plaster_box", [90, 0], "Tray1", {
         "allTargetItems": [P + "KneeCut"], "allIndicatorImagesObjectHolders": inds(["KneeCut"]),
         "justDragToAppropriatePlace": True, "opensPopup": True, "itemPopup": "Canvas/IngamePopups/PlastersPopup",
         "needSpriteSetAndAnimationPlay": True, "thisItemMakesCharacterSad": True, "itemAnimatedWhenOverItem": False,
         "soundNeedsToPlayWhenOnTarget": True, "soundName": "BandageSound"}),
-    item("Clothes", "clothes", [240, 0], "Tray1", {
+    item("Clothes", "clothes", [270, 0], "Tray1", {
         "allTargetItems": [P + "DressingPlace"], "allIndicatorImagesObjectHolders": [P + "DressingPlace/Indicator"],
         "justDragToAppropriatePlace": True, "itemAnimatedWhenOverItem": False},
         [{"type": "DressingItem", "characterAnimator": GAME + "/Patient",
@@ -202,8 +213,8 @@ tray1 = [
 def marks(names, xs):
     return obj("Marks", None, None, None, [obj(n + "Mark", [64, 64], [x + 60, -60], [img("done", raycastTarget=False), {"type": "Animator", "controller": "doctor_mark"}]) for n, x in zip(names, xs)], stretch=True)
 trays = obj("Trays", [760, 300], [0, -530], [{"type": "Animator", "controller": "doctor_phase"}], [
-    obj("Tray0", None, None, None, [obj("Items", None, None, None, tray0, stretch=True), marks(["Thermometer", "Stethoscope", "Spray"], [-240, 0, 240])], stretch=True),
-    obj("Tray1", None, None, None, [obj("Items", None, None, None, tray1, stretch=True), marks(["Cream", "Plasters", "Clothes"], [-240, 0, 240])], stretch=True, active=False),
+    obj("Tray0", None, None, None, [obj("Items", None, None, None, tray0, stretch=True), marks(["Thermometer", "Stethoscope", "Tweezers", "Spray"], [-270, -90, 90, 270])], stretch=True),
+    obj("Tray1", None, None, None, [obj("Items", None, None, None, tray1, stretch=True), marks(["Cream", "Bandage", "Plasters", "Clothes"], [-270, -90, 90, 270])], stretch=True, active=False),
 ])
 # ------------------------------------------------------------------ top of the screen
 tutorial = obj("TutorialPanel", [360, 170], [0, 590], [img("panel", raycastTarget=False)], [
@@ -301,12 +312,12 @@ for field, name, clip, loop in sounds:
     sm_children.append(obj(name, comps=[{"type": "AudioSource", "clip": clip, "loop": loop, "playOnAwake": False}]))
 sm_children += [obj("PopUpShow", comps=[{"type": "AudioSource", "clip": "sounds/pop.wav", "playOnAwake": False}]),
                 obj("PopUpHide", comps=[{"type": "AudioSource", "clip": "sounds/click.wav", "playOnAwake": False}])]
-lm = {"type": "DoctorLevelManager", "successParticleHolder": GAME + "/SuccessParticles", "phaseQuests": [3, 3],
+lm = {"type": "DoctorLevelManager", "successParticleHolder": GAME + "/SuccessParticles", "phaseQuests": [4, 4],
       "phaseQuestsCompleted": [0, 0], "phaseAnimator": GAME + "/Trays", "nextPhaseButton": GAME + "/NextPhaseButton",
       "menuManager": "Canvas", "characterAnimator": GAME + "/Patient",
-      "outerItems": [GAME + "/Trays/Tray0/Items/" + n for n in ("Thermometer", "Stethoscope", "Spray")],
+      "outerItems": [GAME + "/Trays/Tray0/Items/" + n for n in ("Thermometer", "Stethoscope", "Tweezers", "Spray")],
       "innerItemsHolder": GAME + "/Trays/Tray1/Items",
-      "allItems": [GAME + "/Trays/Tray0/Items/" + n for n in ("Thermometer", "Stethoscope", "Spray")] + [GAME + "/Trays/Tray1/Items/" + n for n in ("Cream", "Plasters", "Clothes")],
+      "allItems": [GAME + "/Trays/Tray0/Items/" + n for n in ("Thermometer", "Stethoscope", "Tweezers", "Spray")] + [GAME + "/Trays/Tray1/Items/" + n for n in ("Cream", "Bandage", "Plasters", "Clothes")],
       "settingsButtonHolder": GAME + "/TopButtons/Settings", "clockAnimationHolder": GAME + "/Clock",
       "finishButton": GAME + "/CameraButton"}
 scene = {"resolution": [800, 1400], "orientation": "portrait", "objects": [
