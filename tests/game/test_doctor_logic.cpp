@@ -341,6 +341,39 @@ TEST_F(DoctorWorld, AFingerLiftedWhileTheItemWasSwitchedOffLetsGoOnceItIsBack) {
     EXPECT_NEAR(h->transform().localPosition().x, 0, 0.5);
 }
 
+// A lock asked for before movement was given back must not switch the items off later.
+TEST_F(DoctorWorld, EnablingMovementCancelsALockStillWaiting) {
+    DoctorLevelManager* m = Manager({2});
+    GameObject* tray = Box("Tray", {0, -200}, {400, 100});
+    GameObject* body = Box("Body", {0, 200}, {400, 200});
+    GameObject* popup = Box("Popup", {0, 0}, {10, 10});
+    popup->SetActive(false);
+    HoldItemOverItem* h = Item("Plasters", {-100, 0}, tray, {Target("Knee", {0, 0}, body)});
+    h->justDragToAppropriatePlace = true;
+    h->opensPopup = true;
+    h->itemPopup.Reset(popup);
+    HoldItemOverItem* other = Item("Cream", {100, 0}, tray, {Target("Bump", {150, 0}, body)});
+    Awake(h);
+    Awake(other);
+    Tick(2);
+    Down({-100, -200});
+    MoveTo({0, 200});
+    Step(2);
+    ASSERT_TRUE(popup->activeSelf());
+    EXPECT_TRUE(h->CheckIfAllItemsAreFinished());
+    h->EnableMovementForAllItems();
+    Step(10);
+    EXPECT_TRUE(other->GetComponent<ItemDragScript>()->enabled());
+    // Closing the popup without a choice gives the tray back and counts the item once.
+    popup->SetActive(false);
+    Tick(2);
+    EXPECT_EQ(m->phaseQuestsCompleted[0], 1);
+    popup->SetActive(true);
+    popup->SetActive(false);
+    Tick(2);
+    EXPECT_EQ(m->phaseQuestsCompleted[0], 1);
+}
+
 // --- the carousel -------------------------------------------------------------------
 
 class DoctorCarousel : public DoctorWorld {
