@@ -17,6 +17,7 @@ void RegisterArtSchoolTypes(engine::TypeRegistry& types) {
     types.Register<StickersController>();
     types.Register<Sticker>();
     types.Register<StickerClicked>();
+    types.Register<StickerHoldButton>();
     types.Register<PinchZoom>();
     types.Register<PaintingSoundManager>();
 }

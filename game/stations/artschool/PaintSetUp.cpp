@@ -11,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "game/shell/GlobalVariables.h"
 #include "game/shell/MenuManager.h"
@@ -30,6 +31,7 @@ using engine::Log;
 namespace {
 constexpr const char* kShadesPath = "Canvas/SubMenus/ColorsAndBrushes/AnimationHolder/Shades";
 constexpr const char* kDialogHeader = "Canvas/PopUps/PopUpDialog/AnimationHolder/Body/HeaderHolder/TextHeader";
+constexpr const char* kDialogYes = "Canvas/PopUps/PopUpDialog/AnimationHolder/Body/ButtonsHolder/ButtonYes";
 constexpr Color32 kPaper{245, 236, 227, 255};
 
 SubMenusController* SubMenus(engine::World& world) {
@@ -94,6 +96,16 @@ void PaintSetUp::Start() {
     tempFilterMode = drawingIsVisible ? FilterMode::Point : FilterMode::Bilinear;
     SetUpFloodFillBrush();
     SetDrawing();
+    // The shared dialog's confirm button answers here, after its own close.
+    GameObject* yes = world().Find(kDialogYes);
+    if (auto* button = yes ? yes->GetComponent<engine::Button>() : nullptr) {
+        engine::Ref<PaintSetUp> self(this);
+        button->onClick.AddListener([self] {
+            if (self) self->PopUpDialogYesButton();
+        });
+    } else {
+        Log::Warning(std::string("PaintSetUp: no dialog button ") + kDialogYes);
+    }
 }
 
 // --- tools --------------------------------------------------------------------------------------

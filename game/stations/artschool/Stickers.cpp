@@ -198,6 +198,34 @@ void Sticker::OnDrag(engine::PointerEventData& e) {
 
 void Sticker::Reflect(engine::TypeBuilder<Sticker>& t) { t.Name("Sticker").Base<engine::Component>(); }
 
+// --- held control ---------------------------------------------------------------------------
+
+void StickerHoldButton::OnPointerDown(engine::PointerEventData& e) {
+    if (e.pointerId > 0 || held_) return;
+    held_ = true;
+    onPress.Invoke();
+}
+
+void StickerHoldButton::OnPointerUp(engine::PointerEventData& e) {
+    if (e.pointerId > 0 || !held_) return;
+    held_ = false;
+    onRelease.Invoke();
+}
+
+void StickerHoldButton::OnDisable() {
+    // Hidden while held (the menu slid away): the hold must still end.
+    if (!held_) return;
+    held_ = false;
+    onRelease.Invoke();
+}
+
+void StickerHoldButton::Reflect(engine::TypeBuilder<StickerHoldButton>& t) {
+    t.Name("StickerHoldButton")
+        .Base<engine::Component>()
+        .Field("onPress", &StickerHoldButton::onPress)
+        .Field("onRelease", &StickerHoldButton::onRelease);
+}
+
 // --- sticker button ---------------------------------------------------------------------------
 
 void StickerClicked::StickerClick() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/EventList.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/PointerEvents.h"
 #include "game/painting/UStep.h"
@@ -75,6 +76,25 @@ public:
     void OnDrag(engine::PointerEventData& e) override;
 
     static void Reflect(engine::TypeBuilder<Sticker>& t);
+};
+
+// A button held down: onPress when a finger or the mouse goes down on it, onRelease when it
+// lifts (the hold-to-repeat sticker controls start on the press and stop on the release).
+class StickerHoldButton final : public engine::Component,
+                                public engine::PointerDownHandler,
+                                public engine::PointerUpHandler {
+public:
+    engine::EventList onPress;
+    engine::EventList onRelease;
+
+    void OnPointerDown(engine::PointerEventData& e) override;
+    void OnPointerUp(engine::PointerEventData& e) override;
+    void OnDisable() override;
+
+    static void Reflect(engine::TypeBuilder<StickerHoldButton>& t);
+
+private:
+    bool held_ = false;
 };
 
 class StickerClicked final : public engine::Component {
