@@ -47,6 +47,10 @@ struct AppOptions {
     std::string organisation = "games";
 };
 
+// Exit code when another copy already runs on the same data folder; the others (0, 1, 2, 3)
+// are listed in docs/engine.md.
+inline constexpr int kExitAlreadyRunning = 4;
+
 // Parses the command line. Returns an exit code when the program should stop
 // at once (help, version, bad arguments), with what to print in `message`.
 // `out.programName` names the program in the texts.
@@ -112,6 +116,8 @@ private:
     int RunMonkey();
     int RunWindowed();
     bool Setup(std::string& error);
+    // The refusal of a second copy, in a message box for a while (windowed runs only).
+    void ShowAlreadyRunning();
 
     Module& module_;
     AppOptions options_;
@@ -126,6 +132,7 @@ private:
     std::unique_ptr<World> world_;
     std::unique_ptr<Recorder> recorder_;
     bool quitRequested_ = false;
+    bool alreadyRunning_ = false;
     bool runEnded_ = true;
     std::int64_t ticks_ = 0;
     friend class SdlPlatform;
