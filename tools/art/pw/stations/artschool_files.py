@@ -14,8 +14,8 @@ from ..ui import round_button, button_disc, padlock, video_reward
 WHITE = "#FFFFFF"
 FOLDER = "stations/artschool/"
 
-# 12 palettes of 10 shades, light to deep; assets/data/palettes/<Name>.json hold the same
-# colours (the game reads those; a test checks they agree with the swatches drawn here).
+# 12 palettes of 10 shades, light to deep. The game reads the same colours from
+# assets/data/palettes/<Name>.json: change both together.
 PALETTES = [
     ("Berry", ["#FFD9DC", "#FFB3BA", "#FF8C96", "#F76B78", "#E84E5A", "#D63A4A", "#C0283A", "#A11E30", "#821A28", "#601420"]),
     ("Tangerine", ["#FFE5D0", "#FFCBA4", "#FFB27E", "#FF9E5E", "#FF8C42", "#F57A2E", "#E0661E", "#C05418", "#9C4414", "#74330F"]),
