@@ -1,11 +1,13 @@
 // The art school station's types and driver commands.
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "engine/app/Application.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/driver/Driver.h"
+#include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
 #include "game/painting/PaintTexture.h"
 #include "game/stations/StationModules.h"
@@ -57,7 +59,26 @@ engine::GameObject* NewestSticker(engine::World& world) {
 // expect artschool sticker-rotation DEG [TOL] the newest sticker's turn
 // expect artschool zoom S [TOL]               the picture's scale
 // expect artschool picture W H                the last saved picture is a W x H PNG
+// wheel X Y NOTCHES                          the mouse over X Y turns its wheel (positive: zoom in)
 void RegisterArtSchoolDriverCommands(engine::Driver& driver) {
+    driver.Register(
+        "wheel",
+        [](const engine::ScriptLine& l) -> std::string {
+            if (l.words.size() != 4) return "wheel X Y NOTCHES";
+            for (std::size_t i = 1; i < 4; ++i) {
+                char* end = nullptr;
+                std::strtod(l.words[i].c_str(), &end);
+                if (l.words[i].empty() || *end) return "'" + l.words[i] + "' is not a number";
+            }
+            return {};
+        },
+        [](engine::Driver& d, const engine::ScriptLine& l) {
+            const float x = std::stof(l.words[1]), y = std::stof(l.words[2]);
+            d.app().Pointer(1, engine::Input::kMouse, x, y);
+            d.app().world().input().QueueScroll(std::stof(l.words[3]));
+            d.Frames(1);
+            return CommandResult::Ok();
+        });
     driver.RegisterExpectation("artschool", 2, 4, [](engine::Driver& d, const std::vector<std::string>& args) {
         engine::World& world = d.app().world();
         const std::string& what = args[0];

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Graphic.h"
 #include "game/stations/artschool/SubMenusController.h"
 
 namespace game {
@@ -117,6 +118,11 @@ void PinchZoom::DrawIsIntended() {
 
 void PinchZoom::Update() {
     const engine::Input& in = world().input();
+    if (const float notches = in.mouseScrollDelta(); notches != 0 && in.touchCount() == 0) {
+        const engine::RectTransform* area = rectTransform();
+        const Vec2 at = in.mousePosition();
+        if (area && engine::RectContainsWorldPoint(*area, engine::ScreenToWorld(world(), at))) Wheel(notches, at);
+    }
     if (in.touchCount() != 2 || !inputUpdated) return;
     oneFingerZoom = false;
     t0 = in.GetTouch(0);
