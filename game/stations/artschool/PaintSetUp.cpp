@@ -446,6 +446,7 @@ void PaintSetUp::Reflect(engine::TypeBuilder<PaintSetUp>& t) {
         .Field("bmpIndex", &PaintSetUp::bmpIndex)
         .Field("maskForBrush", &PaintSetUp::maskForBrush)
         .Field("currentColor", &PaintSetUp::currentColor)
+        .Field("currentShade", &PaintSetUp::currentShade)
         .Field("lastSavedPicture", &PaintSetUp::lastSavedPicture)
         .Op("SetUpFloodFillBrush", &PaintSetUp::SetUpFloodFillBrush)
         .Op("SetUpBitmapBrush", &PaintSetUp::SetUpBitmapBrush)

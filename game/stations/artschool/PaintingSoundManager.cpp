@@ -19,6 +19,8 @@ void PaintingSoundManager::Reflect(engine::TypeBuilder<PaintingSoundManager>& t)
         .Base<SceneSoundController>()
         .Field("buttonClick", &PaintingSoundManager::buttonClick)
         .Field("takePhoto", &PaintingSoundManager::takePhoto)
+        .Field("soundOn", &PaintingSoundManager::GetSoundOn, &PaintingSoundManager::SetSoundOn)
+        .Field("musicOn", &PaintingSoundManager::GetMusicOn, &PaintingSoundManager::SetMusicOn)
         .Op("Play_ButtonClick", &PaintingSoundManager::Play_ButtonClick)
         .Op("Play_TakePhotoSound", &PaintingSoundManager::Play_TakePhotoSound);
 }

@@ -17,6 +17,10 @@ public:
     void Start() override { StartReadingStore(false); }
     void Play_ButtonClick();
     void Play_TakePhotoSound();
+    int GetSoundOn() const { return soundOn; }
+    void SetSoundOn(int v) { soundOn = v; }
+    int GetMusicOn() const { return musicOn; }
+    void SetMusicOn(int v) { musicOn = v; }
 
     static void Reflect(engine::TypeBuilder<PaintingSoundManager>& t);
 };

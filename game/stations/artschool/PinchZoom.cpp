@@ -180,6 +180,19 @@ void PinchZoom::Reflect(engine::TypeBuilder<PinchZoom>& t) {
         .Field("inputUpdated", &PinchZoom::inputUpdated)
         .Field("magnitudeFactor", &PinchZoom::magnitudeFactor)
         .Field("factor", &PinchZoom::factor)
+        .Field("prevTouchDeltaMag", &PinchZoom::prevTouchDeltaMag)
+        .Field("touchDeltaMag", &PinchZoom::touchDeltaMag)
+        .Field("deltaMagnitudeDiff", &PinchZoom::deltaMagnitudeDiff)
+        .Field("clamper", &PinchZoom::clamper)
+        .Field("midX", &PinchZoom::midX)
+        .Field("midY", &PinchZoom::midY)
+        .Field("lenghtX", &PinchZoom::lenghtX)
+        .Field("offsetVector", &PinchZoom::offsetVector)
+        .Field("preClampedPosition", &PinchZoom::preClampedPosition)
+        .Field("preNorm", &PinchZoom::preNorm)
+        .Field("norm", &PinchZoom::norm)
+        .Field("pointerDownPos", &PinchZoom::pointerDownPos)
+        .Field("pointerUpPos", &PinchZoom::pointerUpPos)
         .Op("DrawIsIntended", &PinchZoom::DrawIsIntended);
 }
 

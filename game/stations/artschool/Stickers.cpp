@@ -196,7 +196,7 @@ void Sticker::OnDrag(engine::PointerEventData& e) {
     transform().SetLocalPosition(local);
 }
 
-void Sticker::Reflect(engine::TypeBuilder<Sticker>& t) { t.Name("Sticker").Base<engine::Component>(); }
+void Sticker::Reflect(engine::TypeBuilder<Sticker>& t) { t.Name("Sticker").Base<engine::Component>().Field("hit", &Sticker::hit); }
 
 // --- held control ---------------------------------------------------------------------------
 

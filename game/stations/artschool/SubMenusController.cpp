@@ -263,6 +263,7 @@ void SubMenusController::Reflect(engine::TypeBuilder<SubMenusController>& t) {
         .Field("brushesHolder", &SubMenusController::brushesHolder)
         .Field("butonIcons", &SubMenusController::butonIcons)
         .Field("ShadesShown", &SubMenusController::ShadesShown)
+        .Field("StickerMode", &SubMenusController::GetStickerMode, &SubMenusController::SetStickerMode)
         .Op("StickersButton", &SubMenusController::StickersButton)
         .Op("FloodFillButton", &SubMenusController::FloodFillButton)
         .Op("BrushButton", &SubMenusController::BrushButton)
@@ -297,7 +298,10 @@ void ColorsPositionUpdate::Update() {
 }
 
 void ColorsPositionUpdate::Reflect(engine::TypeBuilder<ColorsPositionUpdate>& t) {
-    t.Name("ColorsPositionUpdate").Base<engine::Component>();
+    t.Name("ColorsPositionUpdate")
+        .Base<engine::Component>()
+        .Field("targetUpdated", &ColorsPositionUpdate::GetTargetUpdated, &ColorsPositionUpdate::SetTargetUpdated)
+        .Field("target", &ColorsPositionUpdate::GetTarget, &ColorsPositionUpdate::SetTarget);
 }
 
 }  // namespace game

@@ -59,6 +59,9 @@ public:
     void ColorsButtonRight();
 
     static void ResetClassValues() { StickerMode = false; }
+    // The class-wide flag as a field for checks and scene data.
+    bool GetStickerMode() const { return StickerMode; }
+    void SetStickerMode(bool on) { StickerMode = on; }
     static void Reflect(engine::TypeBuilder<SubMenusController>& t);
 
 private:
@@ -75,6 +78,11 @@ public:
     static inline engine::Vec3 target{0, 0, 0};
 
     void Update() override;
+
+    bool GetTargetUpdated() const { return targetUpdated; }
+    void SetTargetUpdated(bool on) { targetUpdated = on; }
+    engine::Vec3 GetTarget() const { return target; }
+    void SetTarget(engine::Vec3 v) { target = v; }
 
     static void ResetClassValues() {
         targetUpdated = false;
