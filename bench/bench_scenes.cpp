@@ -9,14 +9,17 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/anim/Animator.h"
 #include "engine/app/Systems.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
@@ -113,7 +116,7 @@ double Micros(std::chrono::steady_clock::duration d) { return std::chrono::durat
 // One iteration is one frame: a world tick, then a draw at the scene's reference
 // resolution. A scene that hands on to another (a splash, a loading screen) plays
 // its 600 frames on, but only the frames it showed itself are counted.
-void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
+void BM_SceneFrameWith(benchmark::State& state, const std::string& scene, const std::function<void(engine::World&)>& busy) {
     engine::Log::SetEcho(false);
     const std::uint64_t errorsBefore = engine::Log::Count(engine::LogLevel::Error);
     SceneRun run(scene);
@@ -131,6 +134,7 @@ void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
         state.SkipWithError(error.c_str());
         return;
     }
+    if (busy) busy(w);
     engine::DrawWorld(w, *renderer);  // textures and text loaded outside the measured draws
     double updateUs = 0, drawUs = 0;
     int shown = 0;
@@ -157,6 +161,27 @@ void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
     state.counters["height"] = height;
     state.counters["errors"] = static_cast<double>(engine::Log::Count(engine::LogLevel::Error) - errorsBefore);
     if (left) state.SetLabel(w.activeSceneName());
+}
+
+void BM_SceneFrame(benchmark::State& state, const std::string& scene) { BM_SceneFrameWith(state, scene, {}); }
+
+// The car wash at its busiest: the car in place, the rotating brush running and every
+// particle system of the scene (exhaust, leaves, wheel dirt, the tool burst) emitting.
+void CarWashBusy(engine::World& w) {
+    for (int i = 0; i < 6 * 60; ++i) w.Tick(kTick);
+    if (engine::GameObject* brush = w.Find("Canvas/Game/RotatingBrush2")) {
+        brush->SetActive(true);
+        if (auto* a = brush->GetChild(0)->GetComponent<engine::Animator>()) a->SetBool("bClean", true);
+    }
+    for (const char* path : {"CAR/Leaves", "CAR/Branches", "CAR/Mask/Wax", "CAR/Sparkles"})
+        if (engine::GameObject* o = w.Find(path)) o->SetActive(true);
+    for (engine::ParticleSystem* ps : w.FindObjectsOfType<engine::ParticleSystem>()) {
+        ps->looping = true;
+        ps->SetEmissionEnabled(true);
+        ps->rateOverTime = std::max(ps->rateOverTime, 20.0f);
+        ps->Play();
+    }
+    for (int i = 0; i < 60; ++i) w.Tick(kTick);
 }
 
 // The art school's worst fill: a tap on the large paper round the mandala (about 440,000
@@ -205,6 +230,10 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("Scene/" + scene).c_str(), BM_SceneFrame, scene)
             ->Iterations(kFrames)
             ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SceneBusy/CarWash", BM_SceneFrameWith, std::string("CarWash"),
+                                 std::function<void(engine::World&)>(CarWashBusy))
+        ->Iterations(kFrames)
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 
