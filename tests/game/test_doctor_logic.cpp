@@ -1,6 +1,6 @@
 // The doctor's office on tiny scenes: the sound table and its switch, the quest
 // completion protocol over two phases, the draw of targets, holding and rubbing
-// an instrument over a target, a prerequisite, and the patient carousel.
+// an instrument over a target, a prerequisite, taping, and the patient carousel.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,6 +20,7 @@
 #include "game/stations/doctor/HoldItemOverItem.h"
 #include "game/stations/doctor/ItemDragScript.h"
 #include "game/stations/doctor/ScrollRectSnapController.h"
+#include "game/stations/doctor/TapingItem.h"
 #include "tests/engine/test_physics_world.h"
 
 namespace game::test {
@@ -372,6 +373,117 @@ TEST_F(DoctorWorld, EnablingMovementCancelsALockStillWaiting) {
     popup->SetActive(false);
     Tick(2);
     EXPECT_EQ(m->phaseQuestsCompleted[0], 1);
+}
+
+// --- taping -------------------------------------------------------------------------
+
+class DoctorTaping : public DoctorWorld {
+public:
+    TapingItem* tape = nullptr;
+    engine::Animator* anim = nullptr;
+    GameObject* hint = nullptr;
+    // A plaster in a tray at (0, -200) with targets at (-100, 200) and (100, 200).
+    void Build(int targets, int taps) {
+        WriteAsset("anim/tape.json", R"({"default": "TapeIdle", "states": [{"name": "TapeIdle", "length": 0.2},
+            {"name": "TapeTap", "length": 0.4}, {"name": "TapeTapingFinal", "length": 0.6}]})");
+        GameObject* tray = Box("Tray", {0, -200}, {400, 100});
+        GameObject* body = Box("Body", {0, 200}, {400, 200});
+        GameObject* o = ImageBox("Tape", {0, 0}, {60, 60}, tray);
+        o->AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
+        o->AddComponent<ItemDragScript>()->draggingSpeed = 1000;
+        anim = o->AddComponent<engine::Animator>();
+        anim->controller = "tape";
+        tape = o->AddComponent<TapingItem>();
+        tape->anim.Reset(anim);
+        tape->animationName = "TapeTap";
+        tape->tapsNeeded = taps;
+        Box("Particles", {0, 0}, {5, 5}, o);
+        hint = Box("TapHint", {0, 0}, {5, 5}, o);
+        hint->SetActive(false);
+        tape->tappingAnimationHolder.Reset(hint);
+        for (int i = 0; i < targets; ++i) tape->allTargetItems.emplace_back(Target("Cut" + std::to_string(i), {-100.0f + 200 * i, 0}, body));
+        tape->targetItemsCountMin = tape->targetItemsCountMax = targets;
+        o->GetComponent<ItemDragScript>()->ItemDragAwake();
+        tape->SetItemAwake();
+        Tick(2);
+    }
+    Vec2 At(int target) const { return tape->targetItems[static_cast<size_t>(target)]->transform().position(); }
+    void DragOnto(Vec2 at) {
+        Down({0, -200});
+        MoveTo(at);
+        Step(30);
+        Up(at);
+        Step(2);
+    }
+    void Back() {
+        Step(150);
+        ASSERT_NEAR(tape->transform().localPosition().y, 0, 0.5);
+    }
+};
+
+TEST_F(DoctorTaping, ItSettlesOnTheTargetAndTheThirdTapFinishesItLater) {
+    DoctorLevelManager* m = Manager({1});
+    Build(1, 3);
+    DragOnto(At(0) + Vec2{25, 20});
+    ASSERT_TRUE(tape->readyForTapping);
+    EXPECT_NEAR(tape->transform().position().x, At(0).x, 0.01);
+    EXPECT_NEAR(tape->transform().position().y, At(0).y, 0.01);
+    EXPECT_TRUE(hint->activeSelf());
+    Tap(At(0));
+    EXPECT_EQ(anim->currentState, "TapeTap");
+    EXPECT_FALSE(hint->activeSelf());
+    // Taps while one runs are ignored.
+    Step(10);
+    Tap(At(0));
+    Step(30);
+    EXPECT_EQ(tape->tapsOnItem, 1);
+    EXPECT_TRUE(hint->activeSelf());
+    Tap(At(0));
+    Step(40);
+    Tap(At(0));
+    EXPECT_EQ(anim->currentState, "TapeTapingFinal");
+    Step(30);
+    EXPECT_FALSE(tape->CheckIfAllItemsAreFinished());
+    Step(10);
+    EXPECT_TRUE(tape->CheckIfAllItemsAreFinished());
+    EXPECT_EQ(m->phaseQuestsCompleted[0], 1);
+    EXPECT_FALSE(tape->readyForTapping);
+    EXPECT_FALSE(hint->activeSelf());
+    Back();
+}
+
+// Each target counts its own taps, so two plasters finish the quest once.
+TEST_F(DoctorTaping, TwoTargetsEachNeedTheirTapsAndCountTheQuestOnce) {
+    DoctorLevelManager* m = Manager({2});
+    Build(2, 2);
+    for (int t = 0; t < 2; ++t) {
+        DragOnto(At(t));
+        ASSERT_TRUE(tape->readyForTapping) << t;
+        for (int k = 0; k < 2; ++k) {
+            Tap(At(t));
+            Step(40);
+        }
+        EXPECT_TRUE(tape->TargetDone(t)) << t;
+        EXPECT_EQ(m->phaseQuestsCompleted[0], t);
+        Back();
+    }
+    EXPECT_TRUE(tape->CheckIfAllItemsAreFinished());
+    EXPECT_EQ(m->phaseQuestsCompleted[0], 1);
+}
+
+TEST_F(DoctorTaping, AFinishedTargetIsNotSettledOnAgain) {
+    Manager({2});
+    Build(2, 1);
+    DragOnto(At(0));
+    Tap(At(0));
+    Step(40);
+    ASSERT_TRUE(tape->TargetDone(0));
+    Back();
+    DragOnto(At(0));
+    EXPECT_FALSE(tape->readyForTapping);
+    EXPECT_FALSE(hint->activeSelf());
+    Back();
+    EXPECT_FALSE(tape->CheckIfAllItemsAreFinished());
 }
 
 // --- the carousel -------------------------------------------------------------------

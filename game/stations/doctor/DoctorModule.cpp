@@ -8,6 +8,7 @@
 #include "game/stations/doctor/HoldItemOverItem.h"
 #include "game/stations/doctor/ItemDragScript.h"
 #include "game/stations/doctor/ScrollRectSnapController.h"
+#include "game/stations/doctor/TapingItem.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void RegisterDoctorTypes(engine::TypeRegistry& types) {
     types.Register<ItemGame>();
     types.Register<ItemDragScript>();
     types.Register<HoldItemOverItem>();
+    types.Register<TapingItem>();
     types.Register<DressingItem>();
     types.Register<PopupItem>();
     types.Register<ClickItem>();
