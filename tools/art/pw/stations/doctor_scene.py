@@ -86,6 +86,15 @@ def item_anim(name):
     ]}
 ITEMS = ["Thermometer", "Stethoscope", "Tweezers", "Spray", "Cream", "Bandage", "Plasters", "Clothes"]
 for n in ITEMS: anims["doctor_item_" + n.lower()] = item_anim(n)
+def squash(dur, low):
+    return [{"property": "scale.x", "keys": [[0, 1], [dur * 0.3, 1 + (1 - low) / 2], [dur, 1]]},
+            {"property": "scale.y", "keys": [[0, 1], [dur * 0.3, low], [dur, 1]]}]
+# The plaster is pressed on tap by tap; the last press is a big one with a wiggle.
+anims["doctor_item_tape"] = item_anim("Tape")
+anims["doctor_item_tape"]["states"] += [
+    state("TapeTap", 0.35, curves=squash(0.35, 0.8)),
+    state("TapeTapingFinal", 0.6, curves=squash(0.6, 0.65) + [{"property": "rotation.z", "keys": [[0, 0], [0.3, 0], [0.4, 6], [0.5, -6], [0.6, 0]]}]),
+]
 anims["doctor_check"] = {"default": "CheckIconInvis", "states": [
     state("CheckIconInvis", 0.1, curves=[{"property": "Image.color.a", "keys": [[0, 0.25]]}, {"property": "scale.x", "keys": [[0, 0.8]]}, {"property": "scale.y", "keys": [[0, 0.8]]}]),
     state("CheckIconVisible", 0.2, curves=[{"property": "Image.color.a", "keys": [[0, 1]]}, {"property": "scale.x", "keys": [[0, 1]]}, {"property": "scale.y", "keys": [[0, 1]]}]),
@@ -110,6 +119,8 @@ anims["doctor_target"] = {"default": "TargetIdle", "states": [
     state("TargetIdle", 0.1, curves=[act("Applied", False)]),
     state("KneeCutActive", 0.4, curves=[act("Applied", True)] + pop("Applied", 0.4, 1.3)),
     state("ForeheadActive", 0.4, curves=[act("Applied", True)] + pop("Applied", 0.4, 1.3)),
+    state("CutCheekActive", 0.4, curves=[act("Applied", True)] + pop("Applied", 0.4, 1.3)),
+    state("CutBellyActive", 0.4, curves=[act("Applied", True)] + pop("Applied", 0.4, 1.3)),
     state("MouthActive", 0.4, curves=[act("Applied", True)] + pop("Applied", 0.4, 1.2)),
 ]}
 anims["doctor_button"] = {"default": "Bounce", "states": [
@@ -142,6 +153,8 @@ targets = [
     target("BumpCheek", [84, 74], [60, 60], "bump"),
     target("BumpArm", [120, -80], [70, 70], "bump"),
     target("KneeCut", [28, -262], [80, 56], "cut", applied=("plaster_sun", [110, 110]), anim=True),
+    target("CutCheek", [-78, 48], [70, 50], "cut", pic_size=[60, 42], applied=("plaster_lake", [90, 90]), anim=True),
+    target("CutBelly", [48, -140], [70, 50], "cut", pic_size=[60, 42], applied=("plaster_lake", [90, 90]), anim=True),
     obj("DressingPlace", [170, 170], [0, -100], [{"type": "BoxCollider2D", "isTrigger": True}],
         [obj("Indicator", [200, 200], None, [img("ring", raycastTarget=False), {"type": "Animator", "controller": "doctor_indicator"}], active=False)]),
 ]
@@ -167,6 +180,22 @@ def item(name, sprite, pos, tray, hold, extra_comps=None):
              {"type": "ItemDragScript", "draggingSpeed": 14, "offsetVector": [0, 70, 0], "scaleWhenGrabbed": True,
               "scaleVector": [1.15, 1.15, 1], "returnToStartPosition": True}, h] + (extra_comps or [])
     return obj(name, [150, 150], pos, comps, [obj("ParticleHolder", [10, 10], None, [burst(10, "#B6E2F2FF")])])
+# The plaster strip: dragged onto a cut, it settles there and is pressed on by three taps.
+def tape_item(pos):
+    t = {"type": "TapingItem", "anim": ".", "tutorialObjectHolder": TP, "tutorialImageHolder": TP + "/Picture",
+         "thisItemTutorialImage": A + "plaster_lake.png", "tutorialCheckImageObjectHolder": TP + "/Check",
+         "buttonsHolder": GAME + "/TopButtons", "finishedUsingItemMarkHolder": GAME + "/Trays/Tray1/Marks/TapeMark",
+         "allTargetItems": [P + "CutCheek", P + "CutBelly"], "allIndicatorImagesObjectHolders": inds(["CutCheek", "CutBelly"]),
+         "targetItemsCountMin": 2, "targetItemsCountMax": 2, "tapsNeeded": 3, "itemAnimatedWhenOverItem": True,
+         "animationName": "TapeTap", "playFinishedItemUsingParticle": True, "ObjectAnimateWhenTargetReached": True,
+         "thisItemMakesCharacterSad": True, "itemSound": "BandageSound", "tappingAnimationHolder": "./TapHint"}
+    comps = [img("plaster_lake"), {"type": "CanvasGroup"}, {"type": "BoxCollider2D", "isTrigger": True, "size": [90, 90]},
+             {"type": "Animator", "controller": "doctor_item_tape"},
+             {"type": "ItemDragScript", "draggingSpeed": 14, "offsetVector": [0, 70, 0], "scaleWhenGrabbed": True,
+              "scaleVector": [1.15, 1.15, 1], "returnToStartPosition": True}, t]
+    return obj("Tape", [130, 130], pos, comps, [
+        obj("ParticleHolder", [10, 10], None, [burst(10, "#B6E2F2FF")]),
+        obj("TapHint", [150, 150], None, [img("ring", raycastTarget=False), {"type": "Animator", "controller": "doctor_indicator"}], active=False)])
 def inds(names): return [P + n + "/Indicator" for n in names]
 tray0 = [
     item("Thermometer", "thermometer", [-270, 0], "Tray0", {
@@ -189,22 +218,23 @@ tray0 = [
         "itemParticlePlayWhenOverItem": True}),
 ]
 tray1 = [
-    item("Cream", "cream", [-270, 0], "Tray1", {
+    item("Cream", "cream", [-300, 0], "Tray1", {
         "allTargetItems": [P + "BumpCheek", P + "BumpArm"], "allIndicatorImagesObjectHolders": inds(["BumpCheek", "BumpArm"]),
         "allFadeoutImages": [P + "BumpCheek/AnimationHolder", P + "BumpArm/AnimationHolder"],
         "targetItemsCountMin": 2, "targetItemsCountMax": 2, "progressTime": 1.0, "rub": True, "fadeout": True,
         "soundNeedsToPlayWhenOnTarget": True, "soundName": "CremeSound"}),
-    item("Bandage", "bandage", [-90, 0], "Tray1", {
+    item("Bandage", "bandage", [-150, 0], "Tray1", {
         "allTargetItems": [P + "Forehead"], "allIndicatorImagesObjectHolders": inds(["Forehead"]),
         "justDragToAppropriatePlace": True, "needSpriteSetAndAnimationPlay": True,
         "spriteThatNeedsToBeSet": A + "bandage_wrap.png", "itemAnimatedWhenOverItem": False,
         "soundNeedsToPlayWhenOnTarget": True, "soundName": "BandageSound"}),
-    item("Plasters", "plaster_box", [90, 0], "Tray1", {
+    tape_item([0, 0]),
+    item("Plasters", "plaster_box", [150, 0], "Tray1", {
         "allTargetItems": [P + "KneeCut"], "allIndicatorImagesObjectHolders": inds(["KneeCut"]),
         "justDragToAppropriatePlace": True, "opensPopup": True, "itemPopup": "Canvas/IngamePopups/PlastersPopup",
         "needSpriteSetAndAnimationPlay": True, "thisItemMakesCharacterSad": True, "itemAnimatedWhenOverItem": False,
         "soundNeedsToPlayWhenOnTarget": True, "soundName": "BandageSound"}),
-    item("Clothes", "clothes", [270, 0], "Tray1", {
+    item("Clothes", "clothes", [300, 0], "Tray1", {
         "allTargetItems": [P + "DressingPlace"], "allIndicatorImagesObjectHolders": [P + "DressingPlace/Indicator"],
         "justDragToAppropriatePlace": True, "itemAnimatedWhenOverItem": False},
         [{"type": "DressingItem", "characterAnimator": GAME + "/Patient",
@@ -214,7 +244,7 @@ def marks(names, xs):
     return obj("Marks", None, None, None, [obj(n + "Mark", [64, 64], [x + 60, -60], [img("done", raycastTarget=False), {"type": "Animator", "controller": "doctor_mark"}]) for n, x in zip(names, xs)], stretch=True)
 trays = obj("Trays", [760, 300], [0, -530], [{"type": "Animator", "controller": "doctor_phase"}], [
     obj("Tray0", None, None, None, [obj("Items", None, None, None, tray0, stretch=True), marks(["Thermometer", "Stethoscope", "Tweezers", "Spray"], [-270, -90, 90, 270])], stretch=True),
-    obj("Tray1", None, None, None, [obj("Items", None, None, None, tray1, stretch=True), marks(["Cream", "Bandage", "Plasters", "Clothes"], [-270, -90, 90, 270])], stretch=True, active=False),
+    obj("Tray1", None, None, None, [obj("Items", None, None, None, tray1, stretch=True), marks(["Cream", "Bandage", "Tape", "Plasters", "Clothes"], [-300, -150, 0, 150, 300])], stretch=True, active=False),
 ])
 # ------------------------------------------------------------------ top of the screen
 tutorial = obj("TutorialPanel", [360, 170], [0, 590], [img("panel", raycastTarget=False)], [
@@ -312,12 +342,12 @@ for field, name, clip, loop in sounds:
     sm_children.append(obj(name, comps=[{"type": "AudioSource", "clip": clip, "loop": loop, "playOnAwake": False}]))
 sm_children += [obj("PopUpShow", comps=[{"type": "AudioSource", "clip": "sounds/pop.wav", "playOnAwake": False}]),
                 obj("PopUpHide", comps=[{"type": "AudioSource", "clip": "sounds/click.wav", "playOnAwake": False}])]
-lm = {"type": "DoctorLevelManager", "successParticleHolder": GAME + "/SuccessParticles", "phaseQuests": [4, 4],
+lm = {"type": "DoctorLevelManager", "successParticleHolder": GAME + "/SuccessParticles", "phaseQuests": [4, 5],
       "phaseQuestsCompleted": [0, 0], "phaseAnimator": GAME + "/Trays", "nextPhaseButton": GAME + "/NextPhaseButton",
       "menuManager": "Canvas", "characterAnimator": GAME + "/Patient",
       "outerItems": [GAME + "/Trays/Tray0/Items/" + n for n in ("Thermometer", "Stethoscope", "Tweezers", "Spray")],
       "innerItemsHolder": GAME + "/Trays/Tray1/Items",
-      "allItems": [GAME + "/Trays/Tray0/Items/" + n for n in ("Thermometer", "Stethoscope", "Tweezers", "Spray")] + [GAME + "/Trays/Tray1/Items/" + n for n in ("Cream", "Bandage", "Plasters", "Clothes")],
+      "allItems": [GAME + "/Trays/Tray0/Items/" + n for n in ("Thermometer", "Stethoscope", "Tweezers", "Spray")] + [GAME + "/Trays/Tray1/Items/" + n for n in ("Cream", "Bandage", "Tape", "Plasters", "Clothes")],
       "settingsButtonHolder": GAME + "/TopButtons/Settings", "clockAnimationHolder": GAME + "/Clock",
       "finishButton": GAME + "/CameraButton"}
 scene = {"resolution": [800, 1400], "orientation": "portrait", "objects": [
