@@ -1,6 +1,6 @@
 // The doctor's office on tiny scenes: the sound table and its switch, the quest
 // completion protocol over two phases, the draw of targets, holding and rubbing
-// an instrument over a target, a prerequisite, taping, and the patient carousel.
+// an instrument over a target, a prerequisite, taping, stitching, and the patient carousel.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +19,7 @@
 #include "game/stations/doctor/DoctorSoundManager.h"
 #include "game/stations/doctor/HoldItemOverItem.h"
 #include "game/stations/doctor/ItemDragScript.h"
+#include "game/stations/doctor/NeedleControls.h"
 #include "game/stations/doctor/ScrollRectSnapController.h"
 #include "game/stations/doctor/TapingItem.h"
 #include "tests/engine/test_physics_world.h"
@@ -484,6 +485,117 @@ TEST_F(DoctorTaping, AFinishedTargetIsNotSettledOnAgain) {
     EXPECT_FALSE(hint->activeSelf());
     Back();
     EXPECT_FALSE(tape->CheckIfAllItemsAreFinished());
+}
+
+// --- stitching -----------------------------------------------------------------------
+
+class DoctorStitching : public DoctorWorld {
+public:
+    NeedleControls* sew = nullptr;
+    HoldItemOverItem* needleItem = nullptr;
+    std::vector<GameObject*> starts, ends, shown;
+    // A needle instrument with one wound, and the game's panel with three stitches.
+    void Build() {
+        GameObject* tray = Box("Tray", {0, -200}, {400, 100});
+        GameObject* body = Box("Body", {0, 200}, {400, 200});
+        GameObject* wound = Target("Wound", {0, 0}, body);
+        GameObject* pic = Box("AnimationHolder", {0, 0}, {60, 60}, wound);
+        ImageBox("Open", {0, 0}, {60, 60}, pic);
+        ImageBox("Closed", {0, 0}, {60, 60}, pic)->GetComponent<engine::Image>()->SetEnabled(false);
+        needleItem = Item("Needle", {0, 0}, tray, {wound});
+        Awake(needleItem);
+        needleItem->activeGameobject.Reset(wound);
+        GameObject* panel = Box("SewingWound", {0, 0}, {400, 400});
+        panel->SetActive(false);
+        GameObject* group = Box("WoundGroup", {0, 0}, {300, 200}, panel);
+        GameObject* holder = Box("Wound", {0, 0}, {300, 200}, group);
+        sew = panel->AddComponent<NeedleControls>();
+        sew->woundAnimationHolder.Reset(holder);
+        sew->needleItem.Reset(needleItem);
+        for (int k = 1; k <= 3; ++k) {
+            GameObject* thread = Box("Thread" + std::to_string(k), {0, 0}, {10, 10}, group);
+            starts.push_back(Box("Collider" + std::to_string(k) + "1", {0, 0}, {10, 10}, thread));
+            shown.push_back(Box("Stitch", {0, 0}, {10, 10}, thread));
+            shown.back()->SetActive(false);
+            ends.push_back(Box("Collider" + std::to_string(k) + "2", {0, 0}, {10, 10}, thread));
+            sew->threads.emplace_back(thread);
+        }
+        GameObject* needle = Box("Needle", {0, 0}, {10, 10}, panel);
+        script = needle->AddComponent<NeedleScript>();
+        sew->needle.Reset(needle);
+        panel->SetActive(true);
+        Step(15);
+    }
+    void Enter(GameObject* collider) { sew->NeedleEntered(*collider, script->lastColliderName); }
+    NeedleScript* script = nullptr;
+};
+
+TEST_F(DoctorStitching, AStitchNeedsItsStartThenItsEndAndCountsOnce) {
+    struct Row {
+        const char* what;
+        std::vector<std::pair<int, bool>> path;  // stitch index, start (true) or end
+        int stitches;
+    };
+    const std::vector<Row> rows = {
+        {"end before start", {{0, false}}, 0},
+        {"start then end", {{0, true}, {0, false}}, 1},
+        {"start of another stitch", {{0, true}, {1, false}}, 0},
+        {"a later start replaces the first", {{0, true}, {1, true}, {0, false}, {1, false}}, 1},
+        {"the same stitch again", {{0, true}, {0, false}, {0, true}, {0, false}}, 1},
+        {"an end twice", {{0, true}, {0, false}, {0, false}}, 1},
+    };
+    for (const Row& row : rows) {
+        RunReset::ResetAll();
+        Manager({1});
+        starts.clear();
+        ends.clear();
+        shown.clear();
+        Build();
+        ASSERT_TRUE(sew->gameStarted) << row.what;
+        for (auto [k, start] : row.path) Enter(start ? starts[static_cast<size_t>(k)] : ends[static_cast<size_t>(k)]);
+        EXPECT_EQ(sew->threadsPatched, row.stitches) << row.what;
+    }
+}
+
+TEST_F(DoctorStitching, TheThirdStitchClosesTheWoundAndCountsTheNeedlesQuest) {
+    DoctorLevelManager* m = Manager({1});
+    Build();
+    for (int k = 0; k < 3; ++k) {
+        Enter(starts[static_cast<size_t>(k)]);
+        Enter(ends[static_cast<size_t>(k)]);
+    }
+    EXPECT_EQ(sew->threadsPatched, 3);
+    Step(5);
+    EXPECT_FALSE(needleItem->CheckIfAllItemsAreFinished());
+    Step(10);
+    EXPECT_TRUE(needleItem->CheckIfAllItemsAreFinished());
+    EXPECT_EQ(m->phaseQuestsCompleted[0], 1);
+    GameObject* pic = needleItem->targetItems[0]->GetChild(0);
+    EXPECT_FALSE(pic->GetChild(0)->GetComponent<engine::Image>()->enabled());
+    EXPECT_TRUE(pic->GetChild(1)->GetComponent<engine::Image>()->enabled());
+    auto finishedLogs = [] {
+        int n = 0;
+        for (const auto& line : engine::Log::Lines()) n += line.text == "Game finished!" ? 1 : 0;
+        return n;
+    };
+    Step(100);
+    EXPECT_EQ(finishedLogs(), 0);
+    Step(30);
+    EXPECT_EQ(finishedLogs(), 1);
+}
+
+// A wound that is not one of the needle's targets is logged, never marked.
+TEST_F(DoctorStitching, NoActiveWoundIsLoggedAndNothingIsMarked) {
+    DoctorLevelManager* m = Manager({1});
+    Build();
+    needleItem->activeGameobject.Reset();
+    for (int k = 0; k < 3; ++k) {
+        Enter(starts[static_cast<size_t>(k)]);
+        Enter(ends[static_cast<size_t>(k)]);
+    }
+    Step(150);
+    EXPECT_FALSE(needleItem->CheckIfAllItemsAreFinished());
+    EXPECT_EQ(m->phaseQuestsCompleted[0], 0);
 }
 
 // --- the carousel -------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "game/stations/doctor/DoctorSoundManager.h"
 #include "game/stations/doctor/HoldItemOverItem.h"
 #include "game/stations/doctor/ItemDragScript.h"
+#include "game/stations/doctor/NeedleControls.h"
 #include "game/stations/doctor/ScrollRectSnapController.h"
 #include "game/stations/doctor/TapingItem.h"
 
@@ -19,6 +20,8 @@ void RegisterDoctorTypes(engine::TypeRegistry& types) {
     types.Register<ItemDragScript>();
     types.Register<HoldItemOverItem>();
     types.Register<TapingItem>();
+    types.Register<NeedleControls>();
+    types.Register<NeedleScript>();
     types.Register<DressingItem>();
     types.Register<PopupItem>();
     types.Register<ClickItem>();
