@@ -157,6 +157,37 @@ def cut():
     return d
 
 
+def needle():
+    d = Doc(160, 160, "Needle")
+    d.add(shadow(80, 150, 46, 6))
+    d.add(path("M40 132L124 32", None, BARK, 12), path("M40 132L124 32", None, light(ROAD), 6))
+    d.add(ellipse(118, 40, 9, 5, None, BARK, 3))
+    d.add(path("M118 40Q140 70 120 96Q100 124 128 140", None, BERRY, 5))
+    return d
+
+
+def big_wound():
+    d = Doc(320, 200, "Wound")
+    d.add(ellipse(160, 100, 140, 70, light(BERRY), BARK, 4))
+    d.add(path("M50 100Q160 80 270 100", None, BERRY, 10), path("M50 100Q160 80 270 100", None, BARK, 3))
+    return d
+
+
+def stitched_cut():
+    d = Doc(90, 60, "Stitched cut")
+    d.add(ellipse(45, 30, 36, 22, light(BERRY), BARK, 3))
+    d.add(path("M24 30Q45 22 66 30", None, shade(BERRY), 3))
+    for x in (32, 45, 58):
+        d.add(path("M%s 18L%s 40" % (x, x), None, BARK, 3))
+    return d
+
+
+def stitch_dot():
+    d = Doc(60, 60, "Stitch point")
+    d.add(circle(30, 30, 22, CREAM, BARK, 3), circle(30, 30, 9, LAKE, None))
+    return d
+
+
 def ring():
     d = Doc(120, 120, "Hint ring")
     d.add(circle(60, 60, 50, None, SUN, 10), circle(60, 60, 50, None, BARK, 3, opacity=0.6),
@@ -364,6 +395,7 @@ def files():
     docs = {
         "office": office(), "boy": boy(), "mood_idle": mood_idle(), "mood_sad": mood_sad(), "mood_happy": mood_happy(),
         "shirt": shirt(), "scrape": scrape(), "bump": bump(), "cut": cut(), "ring": ring(),
+        "needle": needle(), "big_wound": big_wound(), "stitched_cut": stitched_cut(), "stitch_dot": stitch_dot(),
         "thermometer": thermometer(), "thermometer_meadow": thermometer(MEADOW, "Green thermometer"),
         "thermometer_sun": thermometer(SUN, "Yellow thermometer"), "thermometer_plum": thermometer(PLUM, "Purple thermometer"),
         "stethoscope": stethoscope(), "tweezers": tweezers(), "bandage": bandage_roll(),

@@ -95,6 +95,17 @@ anims["doctor_item_tape"]["states"] += [
     state("TapeTap", 0.35, curves=squash(0.35, 0.8)),
     state("TapeTapingFinal", 0.6, curves=squash(0.6, 0.65) + [{"property": "rotation.z", "keys": [[0, 0], [0.3, 0], [0.4, 6], [0.5, -6], [0.6, 0]]}]),
 ]
+anims["doctor_item_needle"] = item_anim("Needle")
+anims["doctor_sew_wound"] = {"default": "Empty", "states": [
+    state("Empty", 0.1, curves=[{"property": "scale.x", "keys": [[0, 1]]}, {"property": "scale.y", "keys": [[0, 1]]}]),
+    state("FirstStich", 0.3, curves=pop(None, 0.3, 1.05)),
+    state("SecondStich", 0.3, curves=pop(None, 0.3, 1.05)),
+    state("ThirdStich", 0.5, curves=pop(None, 0.5, 1.12)),
+]}
+anims["doctor_sew_thread"] = {"default": "Empty", "states": [
+    state("Empty", 0.1, curves=[act("Stitch", False)]),
+    state("Stiched", 0.35, curves=[act("Stitch", True)] + pop("Stitch", 0.35, 1.3)),
+]}
 anims["doctor_check"] = {"default": "CheckIconInvis", "states": [
     state("CheckIconInvis", 0.1, curves=[{"property": "Image.color.a", "keys": [[0, 0.25]]}, {"property": "scale.x", "keys": [[0, 0.8]]}, {"property": "scale.y", "keys": [[0, 0.8]]}]),
     state("CheckIconVisible", 0.2, curves=[{"property": "Image.color.a", "keys": [[0, 1]]}, {"property": "scale.x", "keys": [[0, 1]]}, {"property": "scale.y", "keys": [[0, 1]]}]),
@@ -155,6 +166,12 @@ targets = [
     target("KneeCut", [28, -262], [80, 56], "cut", applied=("plaster_sun", [110, 110]), anim=True),
     target("CutCheek", [-78, 48], [70, 50], "cut", pic_size=[60, 42], applied=("plaster_lake", [90, 90]), anim=True),
     target("CutBelly", [48, -140], [70, 50], "cut", pic_size=[60, 42], applied=("plaster_lake", [90, 90]), anim=True),
+    obj("WoundArm", [80, 56], [-112, -72], [{"type": "BoxCollider2D", "isTrigger": True}], [
+        obj("AnimationHolder", [80, 56], None, None, [
+            obj("Open", None, None, [img("cut", raycastTarget=False)], stretch=True),
+            obj("Stitched", None, None, [img("stitched_cut", raycastTarget=False, enabled=False)], stretch=True)]),
+        obj("Indicator", [130, 130], None, [img("ring", raycastTarget=False), {"type": "Animator", "controller": "doctor_indicator"}], active=False),
+        obj("ParticleHolder", [10, 10], None, [burst(14)])]),
     obj("DressingPlace", [170, 170], [0, -100], [{"type": "BoxCollider2D", "isTrigger": True}],
         [obj("Indicator", [200, 200], None, [img("ring", raycastTarget=False), {"type": "Animator", "controller": "doctor_indicator"}], active=False)]),
 ]
@@ -198,18 +215,23 @@ def tape_item(pos):
         obj("TapHint", [150, 150], None, [img("ring", raycastTarget=False), {"type": "Animator", "controller": "doctor_indicator"}], active=False)])
 def inds(names): return [P + n + "/Indicator" for n in names]
 tray0 = [
-    item("Thermometer", "thermometer", [-270, 0], "Tray0", {
+    item("Thermometer", "thermometer", [-300, 0], "Tray0", {
         "allTargetItems": [P + "Mouth"], "allIndicatorImagesObjectHolders": inds(["Mouth"]),
         "justDragToAppropriatePlace": True, "opensPopup": True, "itemPopup": "Canvas/IngamePopups/ThermometersPopup",
         "needSpriteSetAndAnimationPlay": True, "needsToShowClockAnimation": True, "hideTargetGraphics": True,
         "soundNeedsToPlayWhenOnTarget": True, "soundName": "ThermometerSound", "itemAnimatedWhenOverItem": False}),
-    item("Stethoscope", "stethoscope", [-90, 0], "Tray0", {
+    item("Stethoscope", "stethoscope", [-150, 0], "Tray0", {
         "allTargetItems": [P + "Chest"], "allIndicatorImagesObjectHolders": inds(["Chest"]), "progressTime": 2.5,
         "soundNeedsToPlayWhenOnTarget": True, "soundName": "StetoscopeSound"}),
-    item("Tweezers", "tweezers", [90, 0], "Tray0", {
+    item("Tweezers", "tweezers", [0, 0], "Tray0", {
         "allTargetItems": [P + "Splinter"], "allIndicatorImagesObjectHolders": inds(["Splinter"]), "progressTime": 1.0,
         "hideTargetGraphics": True, "thisItemMakesCharacterSad": True}),
-    item("Spray", "spray", [270, 0], "Tray0", {
+    item("Needle", "needle", [150, 0], "Tray0", {
+        "allTargetItems": [P + "WoundArm"], "allIndicatorImagesObjectHolders": inds(["WoundArm"]),
+        "justDragToAppropriatePlace": True, "justOpensPopup": True, "opensPanel": True,
+        "itemPanel": "Canvas/IngamePopups/SewingWound", "thisItemOpensMiniGame": True,
+        "itemAnimatedWhenOverItem": False, "playFinishedItemUsingParticle": True, "thisItemMakesCharacterSad": True}),
+    item("Spray", "spray", [300, 0], "Tray0", {
         "allTargetItems": [P + n for n in ("ScrapeElbow", "ScrapeHand", "ScrapeShin")],
         "allIndicatorImagesObjectHolders": inds(["ScrapeElbow", "ScrapeHand", "ScrapeShin"]),
         "allFadeoutImages": [P + n + "/AnimationHolder" for n in ("ScrapeElbow", "ScrapeHand", "ScrapeShin")],
@@ -243,7 +265,7 @@ tray1 = [
 def marks(names, xs):
     return obj("Marks", None, None, None, [obj(n + "Mark", [64, 64], [x + 60, -60], [img("done", raycastTarget=False), {"type": "Animator", "controller": "doctor_mark"}]) for n, x in zip(names, xs)], stretch=True)
 trays = obj("Trays", [760, 300], [0, -530], [{"type": "Animator", "controller": "doctor_phase"}], [
-    obj("Tray0", None, None, None, [obj("Items", None, None, None, tray0, stretch=True), marks(["Thermometer", "Stethoscope", "Tweezers", "Spray"], [-270, -90, 90, 270])], stretch=True),
+    obj("Tray0", None, None, None, [obj("Items", None, None, None, tray0, stretch=True), marks(["Thermometer", "Stethoscope", "Tweezers", "Needle", "Spray"], [-300, -150, 0, 150, 300])], stretch=True),
     obj("Tray1", None, None, None, [obj("Items", None, None, None, tray1, stretch=True), marks(["Cream", "Bandage", "Tape", "Plasters", "Clothes"], [-300, -150, 0, 150, 300])], stretch=True, active=False),
 ])
 # ------------------------------------------------------------------ top of the screen
@@ -290,15 +312,32 @@ def popup(name, title_sprites, item_path, wait, locked_index):
         obj("BG", None, None, [{"type": "Image", "color": "#4A2E2A99"}], stretch=True),
         obj("AnimationHolder", None, None, [{"type": "CanvasGroup", "alpha": 0}], [body], stretch=True),
     ], stretch=True, active=False)
-# The stitching game's panel: its content comes with the stitching; the menu controller moves child 4.
-sew = obj("SewingWound", None, None, [{"type": "Menu"}, {"type": "Animator", "controller": "PopUp"}], [
+# The stitching game's panel: three stitches across the wound, each from its start
+# point (ColliderK1) to its end point (ColliderK2); the thread shows as a line.
+SW_ = "Canvas/IngamePopups/SewingWound"
+SB = SW_ + "/AnimationHolder/Body"
+def thread(k, x):
+    dot = lambda n, y: obj(n, [60, 60], [x, y], [img("stitch_dot", raycastTarget=False), {"type": "BoxCollider2D", "isTrigger": True, "size": [70, 70]}])
+    return obj(f"Thread{k}", None, None, [{"type": "Animator", "controller": "doctor_sew_thread"}], [
+        dot(f"Collider{k}1", 75),
+        obj("Stitch", [12, 150], [x, 0], [{"type": "Image", "color": "#5A3A2EFF", "raycastTarget": False}], active=False),
+        dot(f"Collider{k}2", -75)], stretch=True)
+sew = obj("SewingWound", None, None, [{"type": "Menu"}, {"type": "Animator", "controller": "PopUp"},
+        {"type": "NeedleControls", "needleMovementSpeed": 12, "threads": [f"{SB}/WoundGroup/Thread{k}" for k in (1, 2, 3)],
+         "needle": SB + "/Needle", "needleStartPosition": [0, -220, 0], "woundAnimationHolder": SB + "/WoundGroup/Wound",
+         "closeButtonFinishedAnimationHolder": SB + "/ButtonDone", "needleItem": GAME + "/Trays/Tray0/Items/Needle"},
+        {"type": "ItemGame"}], [
     obj("BG", None, None, [{"type": "Image", "color": "#4A2E2A99"}], stretch=True),
     obj("AnimationHolder", None, None, [{"type": "CanvasGroup", "alpha": 0}], [
         obj("Body", [640, 640], [0, -40], [img("popup")], [
-            button("ButtonExit", "close", [100, 100], [290, 290], [call("Canvas", "MenuManager", "ClosePopUpFromDoctorMode", {"object": "Canvas/IngamePopups/SewingWound"})])])], stretch=True),
-    obj("Wound", [300, 200], [0, 0], [img("cut", raycastTarget=False)]),
-    obj("Threads", [300, 200], [0, 0]),
-    obj("Needle", [120, 120], [0, -200]),
+            obj("WoundGroup", [420, 300], [0, 40], None, [
+                obj("Wound", [340, 210], None, [img("big_wound", raycastTarget=False), {"type": "Animator", "controller": "doctor_sew_wound"}]),
+                thread(1, -100), thread(2, 0), thread(3, 100)]),
+            button("ButtonExit", "close", [100, 100], [290, 290], [call("Canvas", "MenuManager", "ClosePopUpFromDoctorMode", {"object": SW_})]),
+            obj("ButtonDone", [150, 150], [200, -220], [img("go"), {"type": "Button", "onClick": [call("Canvas", "MenuManager", "ClosePopUpFromDoctorMode", {"object": SW_})]},
+                {"type": "Animator", "controller": "doctor_button"}], active=False),
+            obj("Needle", [120, 120], [0, -220], [img("needle"), {"type": "BoxCollider2D", "isTrigger": True, "size": [50, 50]}, {"type": "NeedleScript"}]),
+        ])], stretch=True),
 ], stretch=True, active=False)
 ingame = obj("IngamePopups", None, None, None, [sew, 
     popup("PlastersPopup", ["plaster_sun", "plaster_lake", "plaster_berry"], GAME + "/Trays/Tray1/Items/Plasters", False, 2),
@@ -334,7 +373,8 @@ sounds = [("smallParticle", "SmallParticle", "sounds/doctor_small_sparkle.wav", 
           ("cameraSound", "CameraSound", "sounds/doctor_camera.wav", False),
           ("cremeTubeSound", "CremeTubeSound", "sounds/doctor_cream_loop.wav", True),
           ("thermometerSound", "ThermometerSound", "sounds/doctor_thermometer.wav", False),
-          ("dressingSound", "DressingSound", "sounds/doctor_dressing.wav", False)]
+          ("dressingSound", "DressingSound", "sounds/doctor_dressing.wav", False),
+          ("woundStichedSound", "WoundStichedSound", "sounds/doctor_stitch.wav", False)]
 sm = {"type": "DoctorSoundManager", "popUpShow": "DoctorSoundManager/PopUpShow", "popUpHide": "DoctorSoundManager/PopUpHide"}
 sm_children = []
 for field, name, clip, loop in sounds:
@@ -342,12 +382,12 @@ for field, name, clip, loop in sounds:
     sm_children.append(obj(name, comps=[{"type": "AudioSource", "clip": clip, "loop": loop, "playOnAwake": False}]))
 sm_children += [obj("PopUpShow", comps=[{"type": "AudioSource", "clip": "sounds/pop.wav", "playOnAwake": False}]),
                 obj("PopUpHide", comps=[{"type": "AudioSource", "clip": "sounds/click.wav", "playOnAwake": False}])]
-lm = {"type": "DoctorLevelManager", "successParticleHolder": GAME + "/SuccessParticles", "phaseQuests": [4, 5],
+lm = {"type": "DoctorLevelManager", "successParticleHolder": GAME + "/SuccessParticles", "phaseQuests": [5, 5],
       "phaseQuestsCompleted": [0, 0], "phaseAnimator": GAME + "/Trays", "nextPhaseButton": GAME + "/NextPhaseButton",
       "menuManager": "Canvas", "characterAnimator": GAME + "/Patient",
-      "outerItems": [GAME + "/Trays/Tray0/Items/" + n for n in ("Thermometer", "Stethoscope", "Tweezers", "Spray")],
+      "outerItems": [GAME + "/Trays/Tray0/Items/" + n for n in ("Thermometer", "Stethoscope", "Tweezers", "Needle", "Spray")],
       "innerItemsHolder": GAME + "/Trays/Tray1/Items",
-      "allItems": [GAME + "/Trays/Tray0/Items/" + n for n in ("Thermometer", "Stethoscope", "Tweezers", "Spray")] + [GAME + "/Trays/Tray1/Items/" + n for n in ("Cream", "Bandage", "Tape", "Plasters", "Clothes")],
+      "allItems": [GAME + "/Trays/Tray0/Items/" + n for n in ("Thermometer", "Stethoscope", "Tweezers", "Needle", "Spray")] + [GAME + "/Trays/Tray1/Items/" + n for n in ("Cream", "Bandage", "Tape", "Plasters", "Clothes")],
       "settingsButtonHolder": GAME + "/TopButtons/Settings", "clockAnimationHolder": GAME + "/Clock",
       "finishButton": GAME + "/CameraButton"}
 scene = {"resolution": [800, 1400], "orientation": "portrait", "objects": [
