@@ -186,7 +186,23 @@ Application::~Application() {
 bool Application::Setup(std::string& error) {
     if (!LoadGameConfig(options_.assetDir / "game.json", config_, error)) return false;
     std::filesystem::path dataDir = options_.dataDir;
-    if (dataDir.empty()) dataDir = DefaultDataFolder();
+    if (dataDir.empty() && options_.headless) {
+        // Scripts and the monkey never play on a player's own saves.
+        dataDir = MakeTemporaryDataFolder();
+        if (dataDir.empty()) {
+            error = "no --data given and no temporary folder could be made for this run's saves";
+            return false;
+        }
+        std::cerr << "pinewander: no --data given: this run keeps its saves in " << dataDir.string() << "\n";
+    } else if (dataDir.empty()) {
+        dataDir = DefaultDataFolder(dataNote_);
+        if (dataDir.empty()) dataDir = MakeTemporaryDataFolder();
+        if (dataDir.empty()) {
+            error = dataNote_ + "; no temporary folder could be made either";
+            return false;
+        }
+        if (!dataNote_.empty()) std::cerr << "pinewander: " << dataNote_ << "\n";
+    }
     data_ = std::make_unique<DataFolder>(dataDir);
     clock_ = std::make_unique<Clock>();
     prefs_ = std::make_unique<PrefStore>(data_->Root() / "preferences.txt", clock_.get());
@@ -213,6 +229,9 @@ void Application::StartRun(const std::string& scene) {
     services.assetRoot = options_.assetDir;
     services.builtAssetRoot = options_.builtAssetDir;
     world_ = std::make_unique<World>(types_, services);
+    world_->onSceneFailed = [this](World&, const std::string& name, const std::string& error) {
+        if (sceneFailure_.empty()) sceneFailure_ = "The scene '" + name + "' could not be loaded:\n\n" + error;
+    };
     if (!config_.layers.empty()) world_->SetLayerNames(config_.layers);
     AddEngineSystems(*world_);
     world_->AddSystem(MakeAudioSystem(*world_, *audio_));
@@ -260,6 +279,11 @@ void Application::Key(const std::string& name, bool down) {
     world_->input().QueueKey(name, down);
 }
 
+void Application::Scroll(float amount) {
+    if (recorder_) recorder_->Command("scroll " + std::to_string(amount));
+    world_->input().QueueScroll(amount);
+}
+
 bool Application::Screenshot(const std::filesystem::path& file, int width, int height, std::string& error) {
     auto* capture = dynamic_cast<FrameCapture*>(platform_.get());
     if (!capture || !world_) {
@@ -276,12 +300,26 @@ void Application::Step() {
 }
 
 int Application::Run() {
+    if (!options_.headless) return RunWindowed();  // it sets up once it knows there is a display
+    if (!options_.monkey && options_.script.empty()) {
+        std::cerr << "pinewander: --headless needs --script FILE or --monkey SEED\n";
+        return 2;
+    }
     std::string error;
     if (!Setup(error)) {
         std::cerr << "pinewander: " << error << "\n";
         return 2;
     }
-    return options_.headless ? RunHeadless() : RunWindowed();
+    return RunHeadless();
+}
+
+std::filesystem::path MakeTemporaryDataFolder() {
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    std::string name = (base / "pinewander-XXXXXX").string();
+    if (!mkdtemp(name.data())) return {};
+    return name;
 }
 
 int Application::RunHeadless() {

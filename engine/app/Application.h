@@ -59,8 +59,11 @@ struct GameConfig {
 // Reads the file; on failure returns false with a message.
 bool LoadGameConfig(const std::filesystem::path& file, GameConfig& out, std::string& error);
 
-// The user's data folder for this game (created if missing).
-std::filesystem::path DefaultDataFolder();
+// The user's data folder for this game (created if missing). Empty when no folder can be
+// had; `note` then says why, or says where saves go when that is not the usual place.
+std::filesystem::path DefaultDataFolder(std::string& note);
+// A new empty folder under the system's temporary folder; empty on failure.
+std::filesystem::path MakeTemporaryDataFolder();
 
 enum class RunEnd { Graceful, Kill };
 
@@ -84,6 +87,7 @@ public:
     // Raw input, as from the window or a script; recorded when --record is on.
     void Pointer(int kind, int pointerId, float x, float y);
     void Key(const std::string& name, bool down);
+    void Scroll(float amount);  // mouse wheel notches, positive away from the player
     void Pause(bool paused);     // application pause/resume as on a phone
     void EndRun(RunEnd how);
     // A fresh world on the stored preferences, opening `scene` (empty: --start or
@@ -103,6 +107,7 @@ private:
     int RunMonkey();
     int RunWindowed();
     bool Setup(std::string& error);
+    void ShowProblem(const std::string& title, const std::string& text, bool fatal);
 
     Module& module_;
     AppOptions options_;
@@ -118,6 +123,8 @@ private:
     std::unique_ptr<Recorder> recorder_;
     bool quitRequested_ = false;
     bool runEnded_ = true;
+    std::string dataNote_;      // where saves go, when not where a player would look
+    std::string sceneFailure_;  // the first scene that could not be loaded, and why
     std::int64_t ticks_ = 0;
     friend class SdlPlatform;
 };

@@ -13,6 +13,8 @@ void Input::QueueKey(std::string_view name, bool down) { queuedKeys_.emplace_bac
 
 void Input::BeginFrame() {
     frameEvents_.clear();
+    scroll_ = queuedScroll_;
+    queuedScroll_ = 0;
     keysDown_.clear();
     keysUp_.clear();
     mouseDown_ = mouseUp_ = false;

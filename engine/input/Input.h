@@ -34,6 +34,7 @@ public:
 
     void QueuePointer(PointerInput::Kind kind, int pointerId, Vec2 position);
     void QueueKey(std::string_view name, bool down);
+    void QueueScroll(float amount) { queuedScroll_ += amount; }
     // Applies what was queued since the last frame.
     void BeginFrame();
 
@@ -54,6 +55,9 @@ public:
     // "Mouse X" / "Mouse Y": pointer movement this frame, a tenth of a pixel per unit.
     float GetAxis(std::string_view axis) const;
 
+    // Mouse wheel notches this frame, positive away from the player.
+    float scrollDelta() const { return scroll_; }
+
     // This frame's pointer events in order, for the UI event system.
     const std::vector<PointerInput>& frameEvents() const { return frameEvents_; }
     bool AnyPointerHeld() const { return !held_.empty(); }
@@ -65,6 +69,7 @@ private:
     std::vector<Touch> touches_;
     std::vector<int> held_;  // pointer ids currently down
     Vec2 mousePosition_{0, 0}, mouseDelta_{0, 0};
+    float queuedScroll_ = 0, scroll_ = 0;
     bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;
     std::unordered_set<std::string> keysDown_, keysHeld_, keysUp_;
 };

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The desktop program as a player or a parent meets it; the window cases under a private Xvfb:
+#   nodata      a headless script without --data plays in a fresh temporary folder, named on
+#               stderr, never in the player's own saves
+#   nodisplay   no display: one line naming --headless, exit code 2
+#   baddata     a damaged level table: a message box with file, line and reason, then exit 2
+#   nosaves     no folder for saves: said in a box and on stderr; the game then plays; F11 works
+# Skipped (exit 77) where Xvfb, xdotool or xwininfo is not installed.
+#   desktop-check.sh PINEWANDER ASSETS CASE
+set -u
+exe=$1 assets=$2 case=$3
+work=$(mktemp -d)
+xvfb_pid="" game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; echo "--- stderr ---"; grep -v '^\[info\]' "$work/err" | tail -n 20; echo "--- windows ---"; xwininfo -root -tree 2>/dev/null | grep '"' | head; exit 1; }
+
+if [ "$case" = nodata ]; then
+  mkdir -p "$work/home"
+  printf 'pref set Marker int 7\nexpect pref Marker 7\n' >"$work/mark.play"
+  HOME=$work/home XDG_DATA_HOME= "$exe" --headless --script "$work/mark.play" 2>"$work/err"
+  code=$?
+  [ $code = 0 ] || fail "exit code $code"
+  folder=$(sed -n 's/.*this run keeps its saves in //p' "$work/err")
+  [ -n "$folder" ] || fail "the temporary folder is not named"
+  grep -q "Marker" "$folder/preferences.txt" 2>/dev/null || fail "$folder holds no store with the marker"
+  rm -rf "$folder"
+  [ -z "$(ls -A "$work/home")" ] || fail "the home folder was written: $(find "$work/home" | head)"
+  echo "ok: played in $folder"
+  exit 0
+fi
+
+if [ "$case" = nodisplay ]; then
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$exe" --mute --data "$work/data" 2>"$work/err"
+  code=$?
+  [ $code = 2 ] || fail "exit code $code, expected 2"
+  [ "$(wc -l <"$work/err")" = 1 ] || fail "expected one line on stderr"
+  grep -q "no display found: use --headless" "$work/err" || fail "no clear line"
+  echo "ok: $(cat "$work/err")"
+  exit 0
+fi
+
+for tool in Xvfb xdotool xwininfo; do
+  command -v $tool >/dev/null || { echo "SKIPPED: $tool is not installed (tools/install-deps.sh window)"; exit 77; }
+done
+Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "SKIPPED: Xvfb did not start"; exit 77; }
+export DISPLAY=:$(cat "$work/display")
+
+# Waits up to 20 s for a window of that title; prints its id.
+window() {
+  for _ in $(seq 200); do
+    local w
+    w=$(xwininfo -root -tree 2>/dev/null | awk -v t="\"$1\":" 'index($0, t) {print $1; exit}')
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    kill -0 "$game_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+# Waits up to 10 s for the game to end; sets code to its exit code.
+ended() {
+  code=timeout
+  for _ in $(seq 100); do
+    kill -0 "$game_pid" 2>/dev/null || { wait "$game_pid"; code=$?; game_pid=""; return 0; }
+    sleep 0.1
+  done
+}
+
+case "$case" in
+  baddata)
+    cp -r "$assets" "$work/assets"
+    head -c 300 "$assets/data/LevelTable.json" >"$work/assets/data/LevelTable.json"
+    "$exe" --mute --assets "$work/assets" --data "$work/data" 2>"$work/err" &
+    game_pid=$!
+    box=$(window "Pinewander cannot go on") || fail "no message box"
+    grep -q "data/LevelTable.json:5:" "$work/err" || fail "stderr does not name the file and line"
+    xdotool key --window "$box" Return
+    ended
+    [ "$code" = 2 ] || fail "exit code $code after the box, expected 2"
+    echo "ok: a message box, then exit code 2"
+    ;;
+  nosaves)
+    XDG_DATA_HOME=/proc/no-such-folder "$exe" --mute 2>"$work/err" &
+    game_pid=$!
+    box=$(window "Pinewander: saves") || fail "no message box about saves"
+    grep -q "will not be kept" "$work/err" || fail "stderr does not say saves are not kept"
+    xdotool key --window "$box" Return
+    game=$(window "Pinewander") || fail "no game window after the box"
+    for _ in $(seq 100); do grep -q "Scene loaded: Splash" "$work/err" && break; sleep 0.1; done
+    grep -q "Scene loaded: Splash" "$work/err" || fail "the game did not start after the box"
+    xdotool key --window "$game" F11
+    for _ in $(seq 50); do grep -qE "Full screen (on|cannot)" "$work/err" && break; sleep 0.1; done
+    grep -q "Full screen on" "$work/err" || fail "F11 did not switch to full screen"
+    kill -TERM "$game_pid"  # a closed window
+    ended
+    [ "$code" = 0 ] || fail "exit code $code after closing, expected 0"
+    echo "ok: saves said to be lost, the game played, F11 switched to full screen"
+    ;;
+  *) echo "unknown case $case"; exit 2 ;;
+esac
