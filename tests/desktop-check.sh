@@ -4,7 +4,8 @@
 #               stderr, never in the player's own saves
 #   nodisplay   no display: one line naming --headless, exit code 2
 #   baddata     a damaged level table: a message box with file, line and reason, then exit 2
-#   nosaves     no folder for saves: said in a box and on stderr; the game then plays; F11 works
+#   nosaves     no folder for saves: said in a box and on stderr; the game then plays; F11
+#               works; no sound library chatter
 # Skipped (exit 77) where Xvfb, xdotool or xwininfo is not installed.
 #   desktop-check.sh PINEWANDER ASSETS CASE
 set -u
@@ -88,7 +89,7 @@ case "$case" in
     echo "ok: a message box, then exit code 2"
     ;;
   nosaves)
-    XDG_DATA_HOME=/proc/no-such-folder "$exe" --mute 2>"$work/err" &
+    XDG_DATA_HOME=/proc/no-such-folder "$exe" 2>"$work/err" &
     game_pid=$!
     box=$(window "Pinewander: saves") || fail "no message box about saves"
     grep -q "will not be kept" "$work/err" || fail "stderr does not say saves are not kept"
@@ -99,6 +100,8 @@ case "$case" in
     xdotool key --window "$game" F11
     for _ in $(seq 50); do grep -qE "Full screen (on|cannot)" "$work/err" && break; sleep 0.1; done
     grep -q "Full screen on" "$work/err" || fail "F11 did not switch to full screen"
+    # Sound library chatter, where there is no sound card, stays out of the player's way.
+    ! grep -q "^ALSA lib" "$work/err" || fail "the sound library's own lines reached stderr"
     kill -TERM "$game_pid"  # a closed window
     ended
     [ "$code" = 0 ] || fail "exit code $code after closing, expected 0"
