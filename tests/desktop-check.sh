@@ -6,6 +6,7 @@
 #   baddata     a damaged level table: a message box with file, line and reason, then exit 2
 #   nosaves     no folder for saves: said in a box and on stderr; the game then plays; F11
 #               works; no sound library chatter
+#   nospace     Space, the scripts' shortcut that finishes a station, does nothing in a window
 # Skipped (exit 77) where Xvfb, xdotool or xwininfo is not installed.
 #   desktop-check.sh PINEWANDER ASSETS CASE
 set -u
@@ -106,6 +107,20 @@ case "$case" in
     ended
     [ "$code" = 0 ] || fail "exit code $code after closing, expected 0"
     echo "ok: saves said to be lost, the game played, F11 switched to full screen"
+    ;;
+  nospace)
+    "$exe" --mute --start CarWash --data "$work/data" 2>"$work/err" &
+    game_pid=$!
+    game=$(window "Pinewander") || fail "no game window"
+    for _ in $(seq 100); do grep -q "Scene loaded: CarWash" "$work/err" && break; sleep 0.1; done
+    sleep 1
+    xdotool key --window "$game" space
+    sleep 1
+    xdotool key --window "$game" Escape
+    for _ in $(seq 50); do grep -q "Back pressed" "$work/err" && break; sleep 0.1; done
+    grep -q "Back pressed" "$work/err" || fail "keys do not reach the game"
+    ! grep -q "SubLevelIndex" "$work/err" || fail "Space finished the station in a player's window"
+    echo "ok: Space does not finish a station in a window; Escape still goes back"
     ;;
   *) echo "unknown case $case"; exit 2 ;;
 esac

@@ -111,6 +111,7 @@ public:
         if (SDL_OpenURL(u.c_str()) != 0) Log::Info("No handler opened " + u + ": " + SDL_GetError());
     }
     void Quit() override { app_.RequestQuit(); }
+    bool AllowsTestShortcuts() const override { return false; }
     void SetScreenSleep(bool allowed) override { allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver(); }
     void SetOrientation(Orientation orientation) override {
         if (orientation == orientation_) return;
