@@ -32,6 +32,9 @@ std::filesystem::path FindInstalledAssets(const char* argv0) {
 int main(int argc, char** argv) {
     engine::AppOptions options;
     options.version = PW_VERSION;
+    // The data folder is where players' progress lives: these two names must not change.
+    options.programName = "pinewander";
+    options.organisation = "brightowl";
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string message;
     if (auto exit = engine::ParseOptions(args, options, message)) {

@@ -2,12 +2,14 @@
 #include "game/GameModule.h"
 
 #include "engine/core/Reflection.h"
+#include "game/RunReset.h"
 #include "game/interaction/InteractionModule.h"
 #include "game/map/MapModule.h"
 #include "game/painting/CanvasDisplay.h"
 #include "game/painting/Daubwork.h"
 #include "game/painting/PaintUndoManager.h"
 #include "game/shell/ShellModule.h"
+#include "game/stations/StationModules.h"
 
 namespace game {
 
@@ -17,15 +19,30 @@ void PinewanderModule::RegisterTypes(engine::TypeRegistry& types) {
     RegisterShellTypes(types);
     RegisterMapTypes(types);
     RegisterInteractionTypes(types);
+    RegisterPackingTypes(types);
+    RegisterDressUpTypes(types);
+    RegisterCampFireTypes(types);
+    RegisterTentTypes(types);
+    RegisterCarWashTypes(types);
+    RegisterFishingTypes(types);
+    RegisterArtSchoolTypes(types);
+    RegisterDoctorTypes(types);
 }
 
-void PinewanderModule::ResetRunState() {
-    ResetShellRunState();
-    ResetMapRunState();
-    ResetInteractionRunState();
-}
+void PinewanderModule::ResetRunState() { RunReset::ResetAll(); }
 
-void PinewanderModule::RegisterDriverCommands(engine::Driver& driver) { RegisterMapDriverCommands(driver); }
+void PinewanderModule::RegisterDriverCommands(engine::Driver& driver) {
+    RegisterShellDriverCommands(driver);
+    RegisterMapDriverCommands(driver);
+    RegisterPackingDriverCommands(driver);
+    RegisterDressUpDriverCommands(driver);
+    RegisterCampFireDriverCommands(driver);
+    RegisterTentDriverCommands(driver);
+    RegisterCarWashDriverCommands(driver);
+    RegisterFishingDriverCommands(driver);
+    RegisterArtSchoolDriverCommands(driver);
+    RegisterDoctorDriverCommands(driver);
+}
 
 // Painting canvases are shown and hit through the renderer and the physics layer.
 void PinewanderModule::WorldCreated(engine::World& world) { daubwork::AddCanvasSeams(world); }

@@ -134,7 +134,7 @@ play_level() {  # play_level INDEX
   for scene in "${scenes[@]}"; do
     emit "until 6 expect scene $scene"
     emit "wait 1"
-    emit "tap Canvas/StationStandIn/Finish"
+    emit "station finish"
   done
   emit "until 6 expect scene MainScene"
   emit "wait 1"

@@ -295,13 +295,6 @@ AnimTransition ParseTransition(const Json& j, const AnimatorController& c, const
     return t;
 }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& out) {
-    auto text = ReadTextFile(path);
-    if (!text) return false;
-    out = std::move(*text);
-    return true;
-}
-
 }  // namespace
 
 std::string_view AnimParamTypeName(AnimParamType type) {
@@ -392,12 +385,12 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::fi
         return nullptr;
     }
     const auto path = assetRoot / "anim" / (std::string(name) + ".json");
-    std::string text;
-    if (!ReadWholeFile(path, text)) {
+    const auto text = ReadTextFile(path);
+    if (!text) {
         error = "unknown animation controller " + Quote(name) + " (no file " + path.string() + ")";
         return nullptr;
     }
-    return FromText(text, "anim/" + std::string(name) + ".json", error);
+    return FromText(*text, "anim/" + std::string(name) + ".json", error);
 }
 
 }  // namespace engine

@@ -36,8 +36,8 @@ bool ParseInt(const std::string& s, long long& out) {
 
 }  // namespace
 
-std::string UsageText() {
-    return "Usage: pinewander [options]\n"
+std::string UsageText(const std::string& programName) {
+    return "Usage: " + programName + " [options]\n"
            "  --fullscreen                 start in full screen\n"
            "  --window WIDTHxHEIGHT        window size in pixels\n"
            "  --mute                       no sound\n"
@@ -60,7 +60,7 @@ std::string UsageText() {
 std::optional<int> ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::string& message) {
     auto need = [&](size_t& i, const std::string& flag) -> const std::string* {
         if (i + 1 >= args.size()) {
-            message = "pinewander: " + flag + " needs a value\n" + UsageText();
+            message = out.programName + ": " + flag + " needs a value\n" + UsageText(out.programName);
             return nullptr;
         }
         return &args[++i];
@@ -69,10 +69,10 @@ std::optional<int> ParseOptions(const std::vector<std::string>& args, AppOptions
         const std::string& a = args[i];
         const std::string* v = nullptr;
         if (a == "--help" || a == "-h") {
-            message = UsageText();
+            message = UsageText(out.programName);
             return 0;
         } else if (a == "--version") {
-            message = "pinewander " + out.version + "\n";
+            message = out.programName + " " + out.version + "\n";
             return 0;
         } else if (a == "--fullscreen") {
             out.fullscreen = true;
@@ -88,7 +88,7 @@ std::optional<int> ParseOptions(const std::vector<std::string>& args, AppOptions
             long long w = 0, h = 0;
             if (x == std::string::npos || !ParseInt(v->substr(0, x), w) || !ParseInt(v->substr(x + 1), h) || w < 100 ||
                 h < 100 || w > 16384 || h > 16384) {
-                message = "pinewander: --window expects WIDTHxHEIGHT, for example 800x1000\n";
+                message = out.programName + ": --window expects WIDTHxHEIGHT, for example 800x1000\n";
                 return 2;
             }
             out.windowWidth = static_cast<int>(w);
@@ -112,7 +112,7 @@ std::optional<int> ParseOptions(const std::vector<std::string>& args, AppOptions
             if (!(v = need(i, a))) return 2;
             long long s = 0;
             if (!ParseInt(*v, s) || s < 0) {
-                message = "pinewander: --seed expects a non-negative integer\n";
+                message = out.programName + ": --seed expects a non-negative integer\n";
                 return 2;
             }
             out.seed = static_cast<std::uint64_t>(s);
@@ -120,7 +120,7 @@ std::optional<int> ParseOptions(const std::vector<std::string>& args, AppOptions
             if (!(v = need(i, a))) return 2;
             long long s = 0;
             if (!ParseInt(*v, s) || s < 0) {
-                message = "pinewander: --monkey expects a non-negative integer seed\n";
+                message = out.programName + ": --monkey expects a non-negative integer seed\n";
                 return 2;
             }
             out.monkey = static_cast<std::uint64_t>(s);
@@ -128,32 +128,35 @@ std::optional<int> ParseOptions(const std::vector<std::string>& args, AppOptions
             if (!(v = need(i, a))) return 2;
             long long n = 0;
             if (!ParseInt(*v, n) || n < 1 || n > 100000000) {
-                message = "pinewander: --monkey-steps expects a positive number\n";
+                message = out.programName + ": --monkey-steps expects a positive number\n";
                 return 2;
             }
             out.monkeySteps = static_cast<int>(n);
         } else if (a == "--monkey-scenes") {
             if (!(v = need(i, a))) return 2;
-            if (!ParseMonkeyScenes(*v, out.monkeyScenes, message)) return 2;
+            if (!ParseMonkeyScenes(*v, out.monkeyScenes, message)) {
+                message = out.programName + ": " + message;
+                return 2;
+            }
         } else if (a == "--frames-per-second") {
             if (!(v = need(i, a))) return 2;
             long long f = 0;
             if (!ParseInt(*v, f) || f < 10 || f > 1000) {
-                message = "pinewander: --frames-per-second expects a number from 10 to 1000\n";
+                message = out.programName + ": --frames-per-second expects a number from 10 to 1000\n";
                 return 2;
             }
             out.framesPerSecond = static_cast<int>(f);
         } else {
-            message = "pinewander: unknown option '" + a + "'\n" + UsageText();
+            message = out.programName + ": unknown option '" + a + "'\n" + UsageText(out.programName);
             return 2;
         }
     }
     if (!out.script.empty() && !out.headless) {
-        message = "pinewander: --script plays headless; add --headless\n";
+        message = out.programName + ": --script plays headless; add --headless\n";
         return 2;
     }
     if (out.monkey && (!out.headless || !out.script.empty())) {
-        message = "pinewander: --monkey plays headless and without a script\n";
+        message = out.programName + ": --monkey plays headless and without a script\n";
         return 2;
     }
     return std::nullopt;
@@ -188,20 +191,20 @@ bool Application::Setup(std::string& error) {
     std::filesystem::path dataDir = options_.dataDir;
     if (dataDir.empty() && options_.headless) {
         // Scripts and the monkey never play on a player's own saves.
-        dataDir = MakeTemporaryDataFolder();
+        dataDir = MakeTemporaryDataFolder(options_.programName);
         if (dataDir.empty()) {
             error = "no --data given and no temporary folder could be made for this run's saves";
             return false;
         }
-        std::cerr << "pinewander: no --data given: this run keeps its saves in " << dataDir.string() << "\n";
+        std::cerr << options_.programName << ": no --data given: this run keeps its saves in " << dataDir.string() << "\n";
     } else if (dataDir.empty()) {
-        dataDir = DefaultDataFolder(dataNote_);
-        if (dataDir.empty()) dataDir = MakeTemporaryDataFolder();
+        dataDir = DefaultDataFolder(options_.organisation, options_.programName, dataNote_);
+        if (dataDir.empty()) dataDir = MakeTemporaryDataFolder(options_.programName);
         if (dataDir.empty()) {
             error = dataNote_ + "; no temporary folder could be made either";
             return false;
         }
-        if (!dataNote_.empty()) std::cerr << "pinewander: " << dataNote_ << "\n";
+        if (!dataNote_.empty()) std::cerr << options_.programName << ": " << dataNote_ << "\n";
     }
     data_ = std::make_unique<DataFolder>(dataDir);
     clock_ = std::make_unique<Clock>();
@@ -265,6 +268,11 @@ void Application::Pause(bool paused) {
     else clock_->SyncToSystem();
 }
 
+void Application::Focus(bool focused) {
+    RecordCommand(focused ? "app focus gained" : "app focus lost");
+    world_->SendApplicationFocus(focused);
+}
+
 void Application::Pointer(int kind, int pointerId, float x, float y) {
     if (recorder_) recorder_->Pointer(kind, pointerId, x, y);
     world_->input().QueuePointer(static_cast<PointerInput::Kind>(kind), pointerId, {x, y});
@@ -293,6 +301,15 @@ bool Application::Screenshot(const std::filesystem::path& file, int width, int h
     return capture->CaptureFrame(*world_, file, width, height, error);
 }
 
+bool Application::PixelAt(Vec2 screenPoint, Rgba8& colour, std::string& error) {
+    auto* capture = dynamic_cast<FrameCapture*>(platform_.get());
+    if (!capture || !world_) {
+        error = "nothing to look at: no window and no run";
+        return false;
+    }
+    return capture->CapturePixel(*world_, screenPoint, colour, error);
+}
+
 void Application::Step() {
     if (recorder_) recorder_->Tick();
     world_->Tick(TickLength());
@@ -302,22 +319,22 @@ void Application::Step() {
 int Application::Run() {
     if (!options_.headless) return RunWindowed();  // it sets up once it knows there is a display
     if (!options_.monkey && options_.script.empty()) {
-        std::cerr << "pinewander: --headless needs --script FILE or --monkey SEED\n";
+        std::cerr << options_.programName << ": --headless needs --script FILE or --monkey SEED\n";
         return 2;
     }
     std::string error;
     if (!Setup(error)) {
-        std::cerr << "pinewander: " << error << "\n";
+        std::cerr << options_.programName << ": " << error << "\n";
         return 2;
     }
     return RunHeadless();
 }
 
-std::filesystem::path MakeTemporaryDataFolder() {
+std::filesystem::path MakeTemporaryDataFolder(const std::string& programName) {
     std::error_code ec;
     std::filesystem::path base = std::filesystem::temp_directory_path(ec);
     if (ec) base = "/tmp";
-    std::string name = (base / "pinewander-XXXXXX").string();
+    std::string name = (base / (programName + "-XXXXXX")).string();
     if (!mkdtemp(name.data())) return {};
     return name;
 }
@@ -326,7 +343,7 @@ int Application::RunHeadless() {
     platform_ = std::make_unique<HeadlessPlatform>(*this);
     if (options_.monkey) return RunMonkey();
     if (options_.script.empty()) {
-        std::cerr << "pinewander: --headless needs --script FILE or --monkey SEED\n";
+        std::cerr << options_.programName << ": --headless needs --script FILE or --monkey SEED\n";
         return 2;
     }
     Script script;
@@ -356,7 +373,7 @@ int Application::RunMonkey() {
     monkey.scenes = options_.monkeyScenes;
     for (const std::string& scene : monkey.scenes) {
         if (!std::filesystem::is_regular_file(options_.assetDir / "scenes" / (scene + ".json"))) {
-            std::cerr << "pinewander: --monkey-scenes: no scene '" << scene << "'\n";
+            std::cerr << options_.programName << ": --monkey-scenes: no scene '" << scene << "'\n";
             return 2;
         }
     }
@@ -366,9 +383,9 @@ int Application::RunMonkey() {
     if (options_.framesPerSecond != 60) same += " --frames-per-second " + std::to_string(options_.framesPerSecond);
     std::string scenes;
     for (const std::string& scene : monkey.scenes) scenes += (scenes.empty() ? "" : ",") + scene;
-    const std::string again = "pinewander --headless --monkey " + std::to_string(monkey.seed) + " --monkey-steps " +
+    const std::string again = options_.programName + " --headless --monkey " + std::to_string(monkey.seed) + " --monkey-steps " +
                               std::to_string(monkey.steps) + (scenes.empty() ? "" : " --monkey-scenes " + scenes) + same;
-    RecordCommand("# " + again + "; replay: pinewander --headless --script FILE" + same + " on a fresh data folder");
+    RecordCommand("# " + again + "; replay: " + options_.programName + " --headless --script FILE" + same + " on a fresh data folder");
 
     LogErrorWatch errors;
     StartRun();

@@ -22,6 +22,7 @@ class Random;
 class DataFolder;
 class Recorder;
 class AudioDevice;
+struct Rgba8;
 
 struct AppOptions {
     bool headless = false;
@@ -41,12 +42,16 @@ struct AppOptions {
     std::filesystem::path assetDir;
     std::filesystem::path builtAssetDir;  // made at build time (sounds); searched after assetDir
     std::string version = "0.0.0";
+    // Who the program is: usage and error texts, the desktop data folder, the window icon.
+    std::string programName = "game";
+    std::string organisation = "games";
 };
 
 // Parses the command line. Returns an exit code when the program should stop
 // at once (help, version, bad arguments), with what to print in `message`.
+// `out.programName` names the program in the texts.
 std::optional<int> ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::string& message);
-std::string UsageText();
+std::string UsageText(const std::string& programName);
 
 // Project settings from assets/game.json.
 struct GameConfig {
@@ -59,11 +64,11 @@ struct GameConfig {
 // Reads the file; on failure returns false with a message.
 bool LoadGameConfig(const std::filesystem::path& file, GameConfig& out, std::string& error);
 
-// The user's data folder for this game (created if missing). Empty when no folder can be
+// The user's data folder for this program (created if missing). Empty when no folder can be
 // had; `note` then says why, or says where saves go when that is not the usual place.
-std::filesystem::path DefaultDataFolder(std::string& note);
+std::filesystem::path DefaultDataFolder(const std::string& organisation, const std::string& programName, std::string& note);
 // A new empty folder under the system's temporary folder; empty on failure.
-std::filesystem::path MakeTemporaryDataFolder();
+std::filesystem::path MakeTemporaryDataFolder(const std::string& programName);
 
 enum class RunEnd { Graceful, Kill };
 
@@ -89,6 +94,7 @@ public:
     void Key(const std::string& name, bool down);
     void Scroll(float amount);  // mouse wheel notches, positive away from the player
     void Pause(bool paused);     // application pause/resume as on a phone
+    void Focus(bool focused);    // the window lost or got the keyboard focus; no pause
     void EndRun(RunEnd how);
     // A fresh world on the stored preferences, opening `scene` (empty: --start or
     // the game's first scene). A quit asked for by the last run is forgotten.
@@ -98,6 +104,9 @@ public:
     // The current frame as a PNG (headless: drawn off screen; 0 x 0: the
     // --window size, else the scene's reference resolution). False with a message.
     bool Screenshot(const std::filesystem::path& file, int width, int height, std::string& error);
+    // The colour of the current frame at a screen point (reference pixels, origin
+    // bottom-left), drawn as Screenshot draws it at its default size.
+    bool PixelAt(Vec2 screenPoint, Rgba8& colour, std::string& error);
     bool QuitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
     std::int64_t TicksRun() const { return ticks_; }

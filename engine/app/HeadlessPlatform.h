@@ -28,6 +28,22 @@ public:
     void SetOrientation(Orientation o) override { orientation = o; }
 
     bool CaptureFrame(World& world, const std::filesystem::path& file, int width, int height, std::string& error) override {
+        if (!DrawFrame(world, width, height, error)) return false;
+        return renderer_->SavePng(file, error);
+    }
+    bool CapturePixel(World& world, Vec2 screenPoint, Rgba8& colour, std::string& error) override {
+        std::uint8_t rgba[4] = {};
+        if (!DrawFrame(world, 0, 0, error) || !renderer_->ReadScreenPixel(screenPoint, rgba, error)) return false;
+        colour = {rgba[0], rgba[1], rgba[2], rgba[3]};
+        return true;
+    }
+
+    bool screenSleep = true;
+    Orientation orientation = Orientation::Portrait;
+
+private:
+    // 0 x 0: the --window size, else the scene's reference resolution.
+    bool DrawFrame(World& world, int width, int height, std::string& error) {
         if (width <= 0 || height <= 0) {
             const AppOptions& o = app_.options();
             const Vec2 res = world.sceneSettings().referenceResolution;
@@ -41,13 +57,9 @@ public:
             height_ = height;
         }
         DrawWorld(world, *renderer_);
-        return renderer_->SavePng(file, error);
+        return true;
     }
 
-    bool screenSleep = true;
-    Orientation orientation = Orientation::Portrait;
-
-private:
     Application& app_;
     std::unique_ptr<Renderer> renderer_;  // made by the first screenshot
     int width_ = 0, height_ = 0;

@@ -13,7 +13,7 @@ public:
     void Tick() { ++tick_; }
     void Pointer(int kind, int pointerId, float x, float y);
     void Key(const std::string& name, bool down);
-    // A driver command written as given (a restart, a clock setting) at this tick.
+    // A driver command written as given (a restart, a clock setting, a focus change) at this tick.
     void Command(const std::string& line);
     bool Write() const;  // false (and logged) when the file cannot be written
     const std::string& Text() const { return text_; }

@@ -27,9 +27,9 @@
 
 namespace engine {
 
-std::filesystem::path DefaultDataFolder(std::string& note) {
+std::filesystem::path DefaultDataFolder(const std::string& organisation, const std::string& programName, std::string& note) {
     note.clear();
-    if (char* p = SDL_GetPrefPath("brightowl", "pinewander")) {
+    if (char* p = SDL_GetPrefPath(organisation.c_str(), programName.c_str())) {
         std::filesystem::path path(p);
         SDL_free(p);
         return path;
@@ -38,7 +38,7 @@ std::filesystem::path DefaultDataFolder(std::string& note) {
     // Without HOME the account's own home folder still is the place, never the current folder.
     if (!std::getenv("HOME") && !std::getenv("XDG_DATA_HOME"))
         if (const passwd* account = getpwuid(getuid()); account && account->pw_dir && *account->pw_dir) {
-            const std::filesystem::path path = std::filesystem::path(account->pw_dir) / ".local/share/brightowl/pinewander";
+            const std::filesystem::path path = std::filesystem::path(account->pw_dir) / ".local/share" / organisation / programName;
             std::error_code ec;
             std::filesystem::create_directories(path, ec);
             if (!ec) {
@@ -98,7 +98,7 @@ public:
         SDL_DisplayMode mode;
         if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 && mode.refresh_rate >= 20)
             framePeriod_ = 1.0 / mode.refresh_rate;
-        const std::filesystem::path icon = FindAssetFile({o.builtAssetDir, o.assetDir}, "desktop/pinewander.png");
+        const std::filesystem::path icon = FindAssetFile({o.builtAssetDir, o.assetDir}, "desktop/" + o.programName + ".png");
         if (SDL_Surface* picture = icon.empty() ? nullptr : IMG_Load(icon.string().c_str())) {
             SDL_SetWindowIcon(window_, picture);
             SDL_FreeSurface(picture);
@@ -188,8 +188,8 @@ public:
                 case SDL_APP_WILLENTERBACKGROUND: app_.Pause(true); break;
                 case SDL_APP_DIDENTERFOREGROUND: app_.Pause(false); break;
                 case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app_.world().SendApplicationFocus(false);
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app_.world().SendApplicationFocus(true);
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app_.Focus(false);
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app_.Focus(true);
                     if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app_.Pause(true);
                     if (e.window.event == SDL_WINDOWEVENT_RESTORED) app_.Pause(false);
                     if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -239,6 +239,13 @@ public:
     bool CaptureFrame(World& world, const std::filesystem::path& file, int, int, std::string& error) override {
         DrawWorld(world, *draw_);
         return draw_->SavePng(file, error);
+    }
+    bool CapturePixel(World& world, Vec2 screenPoint, Rgba8& colour, std::string& error) override {
+        DrawWorld(world, *draw_);
+        std::uint8_t rgba[4] = {};
+        if (!draw_->ReadScreenPixel(screenPoint, rgba, error)) return false;
+        colour = {rgba[0], rgba[1], rgba[2], rgba[3]};
+        return true;
     }
 
 private:
@@ -297,12 +304,12 @@ void Application::ShowProblem(const std::string& title, const std::string& text,
     SDL_Window* parent = nullptr;
     if (auto* sdl = dynamic_cast<SdlPlatform*>(platform_.get())) parent = sdl->window();
     if (SDL_ShowSimpleMessageBox(fatal ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), parent) != 0)
-        std::cerr << "pinewander: the message could not be shown in a window (" << SDL_GetError() << ")\n";
+        std::cerr << options_.programName << ": the message could not be shown in a window (" << SDL_GetError() << ")\n";
 }
 
 int Application::RunWindowed() {
-    const std::string noDisplay =
-        "pinewander: no display found: use --headless --script FILE (or --headless --monkey SEED) to play without a window";
+    const std::string noDisplay = options_.programName +
+        ": no display found: use --headless --script FILE (or --headless --monkey SEED) to play without a window";
     // Nothing to show a window on: the desktop back ends' own complaints would say less than ours.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM,offscreen");
@@ -320,8 +327,8 @@ int Application::RunWindowed() {
     }
     std::string error;
     if (!Setup(error)) {
-        std::cerr << "pinewander: " << error << "\n";
-        ShowProblem("Pinewander cannot start", "The game's files are damaged or missing:\n\n" + error +
+        std::cerr << options_.programName << ": " << error << "\n";
+        ShowProblem(options_.programName + " cannot start", "The game's files are damaged or missing:\n\n" + error +
                     "\n\nGame files: " + options_.assetDir.string(), true);
         SDL_Quit();
         return 2;
@@ -329,14 +336,14 @@ int Application::RunWindowed() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     auto platform = std::make_unique<SdlPlatform>(*this);
     if (!platform->Open(error)) {
-        std::cerr << "pinewander: " << error << "\n";
+        std::cerr << options_.programName << ": " << error << "\n";
         audio_.reset();
         SDL_Quit();
         return 3;
     }
     SdlPlatform& sdl = *platform;
     platform_ = std::move(platform);
-    if (!dataNote_.empty()) ShowProblem("Pinewander: saves", dataNote_, false);
+    if (!dataNote_.empty()) ShowProblem(config_.title + ": saves", dataNote_, false);
     StartRun();
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const double tick = TickLength();
@@ -359,8 +366,8 @@ int Application::RunWindowed() {
         }
         if (ticks == cap) behind = 0;  // far behind: skip ahead rather than spiral
         if (!sceneFailure_.empty()) {
-            std::cerr << "pinewander: " << sceneFailure_ << "\n";
-            ShowProblem("Pinewander cannot go on", sceneFailure_ + "\n\nGame files: " + options_.assetDir.string(), true);
+            std::cerr << options_.programName << ": " << sceneFailure_ << "\n";
+            ShowProblem(config_.title + " cannot go on", sceneFailure_ + "\n\nGame files: " + options_.assetDir.string(), true);
             code = 2;
             break;
         }

@@ -17,8 +17,18 @@ std::string Listing(const std::vector<PlayedSound>& played) {
     constexpr size_t kShown = 8;
     const size_t from = played.size() > kShown ? played.size() - kShown : 0;
     if (from > 0) out = "... ";
-    for (size_t i = from; i < played.size(); ++i) out += (i > from ? ", " : "") + played[i].clip;
+    for (size_t i = from; i < played.size(); ++i)
+        out += (i > from ? ", " : "") + played[i].clip + (played[i].source.empty() ? "" : " from " + Quoted(played[i].source));
     return out;
+}
+
+// A part of the clip's path, or the name (or the end of the path) of the object that played it:
+// scenes name their sources, not the files.
+bool Matches(const PlayedSound& p, const std::string& text) {
+    if (p.clip.find(text) != std::string::npos) return true;
+    if (p.source.empty() || text.empty()) return false;
+    return p.source == text || (p.source.size() > text.size() && p.source.ends_with(text) &&
+                                p.source[p.source.size() - text.size() - 1] == '/');
 }
 
 const std::vector<PlayedSound>* Record(Driver& d, std::string& error) {
@@ -35,7 +45,7 @@ void RegisterAudioDriverCommands(Driver& driver) {
         const auto* played = Record(d, error);
         if (!played) return CommandResult::Fail(error);
         for (const PlayedSound& p : *played)
-            if (p.clip.find(args[0]) != std::string::npos) return CommandResult::Ok();
+            if (Matches(p, args[0])) return CommandResult::Ok();
         return CommandResult::Fail("expected a sound " + Quoted(args[0]) + " to have started, got " + Listing(*played));
     });
     driver.RegisterExpectation("nosound", 1, 1, [](Driver& d, const std::vector<std::string>& args) {
@@ -43,7 +53,7 @@ void RegisterAudioDriverCommands(Driver& driver) {
         const auto* played = Record(d, error);
         if (!played) return CommandResult::Fail(error);
         for (const PlayedSound& p : *played)
-            if (p.clip.find(args[0]) != std::string::npos)
+            if (Matches(p, args[0]))
                 return CommandResult::Fail("expected no sound " + Quoted(args[0]) + ", got " + p.clip + " at " +
                                            std::to_string(p.time) + " s from " + (p.source.empty() ? "music" : Quoted(p.source)));
         return CommandResult::Ok();

@@ -49,7 +49,7 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     bool IsChildOf(const GameObject& ancestor) const;  // true for itself too
-    // "Canvas/PopUps/PopUpBadges": names from the root down.
+    // "Canvas/Panel/Button": names from the root down.
     std::string Path() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

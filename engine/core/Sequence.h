@@ -16,6 +16,15 @@
 #include <utility>
 #include <variant>
 
+// Before the definition of a sequence that is not a non-static member function (a
+// shared helper): clang 14 cannot build such a coroutine with the undefined-behaviour
+// sanitizer's function check on ("Cannot represent a difference across sections").
+#if defined(__clang__)
+#define ENGINE_FREE_SEQUENCE __attribute__((no_sanitize("function")))
+#else
+#define ENGINE_FREE_SEQUENCE
+#endif
+
 namespace engine {
 
 struct WaitSeconds { float seconds; };      // scaled game time

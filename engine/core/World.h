@@ -87,7 +87,7 @@ public:
     // A bare name finds an active object (first in load order, then hierarchy
     // order). A slash path starts at an active root named by its first segment
     // or, failing that, at the first active object of that name anywhere
-    // ("CAR/Bubbles" with CAR under a holder); from there it walks children,
+    // ("Boat/Sail" with Boat under a holder); from there it walks children,
     // inactive ones included. A leading "/" allows roots only.
     GameObject* Find(std::string_view nameOrPath) const;
     GameObject* FindWithTag(std::string_view tag) const;

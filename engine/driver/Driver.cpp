@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cfloat>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <iostream>
 #include <set>
@@ -18,6 +20,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -103,12 +106,32 @@ Arg ParseArg(const std::string& w) {
     return w;
 }
 
+// "#rrggbbaa", or "#rrggbb" for an opaque colour.
+bool ParseColourWord(const std::string& w, Rgba8& out) {
+    if ((w.size() != 9 && w.size() != 7) || w[0] != '#') return false;
+    std::uint8_t c[4] = {0, 0, 0, 255};
+    for (size_t i = 0; i + 1 < w.size(); i += 2) {
+        unsigned v = 0;
+        auto r = std::from_chars(w.data() + 1 + i, w.data() + 3 + i, v, 16);
+        if (r.ec != std::errc() || r.ptr != w.data() + 3 + i) return false;
+        c[i / 2] = static_cast<std::uint8_t>(v);
+    }
+    out = {c[0], c[1], c[2], c[3]};
+    return true;
+}
+
+std::string ColourWord(const Rgba8& c) {
+    char text[10];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", c.r, c.g, c.b, c.a);
+    return text;
+}
+
 const std::map<std::string, std::pair<size_t, size_t>>& ExpectKinds() {
     // kind -> (min, max) words after the kind
     static const std::map<std::string, std::pair<size_t, size_t>> kinds = {
         {"scene", {1, 1}}, {"active", {1, 1}}, {"inactive", {1, 1}}, {"missing", {1, 1}}, {"text", {2, 2}},
         {"pref", {2, 2}},  {"nopref", {1, 1}}, {"anim", {2, 2}},     {"field", {3, 3}},   {"log", {1, 1}},
-        {"nolog", {1, 1}}, {"position", {3, 4}}};
+        {"nolog", {1, 1}}, {"position", {3, 4}}, {"pixel", {2, 4}}};
     return kinds;
 }
 
@@ -118,9 +141,22 @@ std::string CheckBuiltinExpect(const ScriptLine& line, size_t start) {
     if (it == ExpectKinds().end()) return "unknown expectation '" + line.words[start] + "'";
     const size_t n = line.words.size() - start - 1;
     if (n < it->second.first || n > it->second.second)
-        return "expect " + it->first + " takes " + std::to_string(it->second.first) + " argument(s)";
+        return "expect " + it->first + " takes " + std::to_string(it->second.first) +
+               (it->second.first == it->second.second ? "" : " to " + std::to_string(it->second.second)) + " argument(s)";
     if (it->first == "field" && line.words[start + 2].find('.') == std::string::npos)
         return "expect field needs Component.field";
+    if (it->first == "pixel") {
+        const std::vector<std::string>& w = line.words;
+        const char* usage = "expect pixel X Y|PATH #rrggbbaa [TOLERANCE]";
+        const size_t colourAt = start + 1 + TargetWidth(w, start + 1);
+        if (colourAt >= w.size() || colourAt + 2 < w.size()) return usage;
+        Rgba8 colour;
+        if (!ParseColourWord(w[colourAt], colour)) return std::string(usage) + ": '" + w[colourAt] + "' is not a colour";
+        long long t = 0;
+        if (colourAt + 1 < w.size() && !(ToInt(w[colourAt + 1], t) && t >= 0 && t <= 255))
+            return std::string(usage) + ": the tolerance is a whole number from 0 to 255 per channel";
+        return {};
+    }
     if (it->first == "position")
         for (size_t i = start + 2; i < line.words.size(); ++i)
             if (!IsNumber(line.words[i])) return "expect position PATH X Y [TOLERANCE] needs numbers, got '" + line.words[i] + "'";
@@ -383,6 +419,32 @@ CommandResult Driver::Expect(const std::vector<std::string>& words, size_t start
         got << p.x << " " << p.y;
         return CommandResult::Fail("expected " + Quoted(a) + " at " + words[start + 2] + " " + words[start + 3] + ", got " + got.str());
     }
+    if (kind == "pixel") {
+        // X Y, or an object's screen centre as tap takes it.
+        const size_t colourAt = start + 1 + TargetWidth(words, start + 1);
+        Rgba8 want, got;
+        ParseColourWord(words[colourAt], want);
+        // Blending rounds a little differently on some renderers: 2 per channel unless told.
+        const int tolerance = colourAt + 1 < words.size() ? Int(words[colourAt + 1]) : 2;
+        const std::string where = Join(std::vector<std::string>(words.begin() + static_cast<std::ptrdiff_t>(start) + 1,
+                                                                words.begin() + static_cast<std::ptrdiff_t>(colourAt)), 0);
+        Vec2 point;
+        if (colourAt == start + 3) {
+            point = Vec2(Float(words[start + 1]), Float(words[start + 2]));
+        } else {
+            GameObject* o = Resolve(a, true);
+            if (!o || !o->activeInHierarchy())
+                return CommandResult::Fail("expected pixel at " + Quoted(a) + ", got " + (o ? "an inactive object" : "no such object"));
+            point = ScreenCentre(*o);
+        }
+        std::string error;
+        if (!app_.PixelAt(point, got, error))
+            return CommandResult::Fail("expected pixel " + where + " " + words[colourAt] + ", got no pixel: " + error);
+        const auto near = [tolerance](std::uint8_t x, std::uint8_t y) { return std::abs(int(x) - int(y)) <= tolerance; };
+        if (near(got.r, want.r) && near(got.g, want.g) && near(got.b, want.b) && near(got.a, want.a)) return CommandResult::Ok();
+        return CommandResult::Fail("expected pixel " + where + " " + ColourWord(want) + " (within " + std::to_string(tolerance) +
+                                   "), got " + ColourWord(got));
+    }
     if (kind == "log") {
         if (Log::Contains(a)) return CommandResult::Ok();
         return CommandResult::Fail("expected a log line containing " + Quoted(a) + ", got none");
@@ -612,14 +674,19 @@ void Driver::RegisterBuiltins() {
         "app",
         [](const ScriptLine& l) -> std::string {
             static const std::set<std::string> verbs = {"pause", "resume", "restart", "kill", "quit"};
+            if (l.words.size() >= 2 && l.words[1] == "focus") {
+                if (l.words.size() == 3 && (l.words[2] == "lost" || l.words[2] == "gained")) return {};
+                return "app focus lost|gained";
+            }
             const bool startsRun = l.words.size() == 3 && (l.words[1] == "restart" || l.words[1] == "kill");
             if ((l.words.size() != 2 && !startsRun) || !verbs.contains(l.words[1]))
-                return "app pause|resume|restart [SCENE]|kill [SCENE]|quit";
+                return "app pause|resume|focus lost|focus gained|restart [SCENE]|kill [SCENE]|quit";
             return {};
         },
         [](Driver& d, const ScriptLine& l) {
             const std::string& verb = l.words[1];
-            if (verb == "pause") d.app().Pause(true);
+            if (verb == "focus") d.app().Focus(l.words[2] == "gained");
+            else if (verb == "pause") d.app().Pause(true);
             else if (verb == "resume") d.app().Pause(false);
             else if (verb == "restart" || verb == "kill") {
                 d.app().EndRun(verb == "restart" ? RunEnd::Graceful : RunEnd::Kill);
@@ -634,8 +701,10 @@ void Driver::RegisterBuiltins() {
     Register(
         "call",
         [](const ScriptLine& l) -> std::string {
-            if (auto e = CheckArgCount(l, 2, 3); !e.empty()) return "call PATH Component.Operation [ARG]";
-            return l.words[2].find('.') == std::string::npos ? "call PATH Component.Operation [ARG]" : "";
+            if (auto e = CheckArgCount(l, 2, 3); !e.empty()) return "call PATH Component.Operation [ARG|@OBJECT_PATH]";
+            if (l.words[2].find('.') == std::string::npos) return "call PATH Component.Operation [ARG|@OBJECT_PATH]";
+            if (l.words.size() > 3 && l.words[3] == "@") return "call: @ needs an object path after it";
+            return {};
         },
         [](Driver& d, const ScriptLine& l) {
             GameObject* o = d.Resolve(l.words[1], true);
@@ -643,7 +712,17 @@ void Driver::RegisterBuiltins() {
             const size_t dot = l.words[2].find('.');
             Component* c = o->GetComponentByTypeName(l.words[2].substr(0, dot));
             if (!c) return CommandResult::Fail("expected component " + l.words[2].substr(0, dot) + " on " + Quoted(l.words[1]) + ", got none");
-            const Arg arg = l.words.size() > 3 ? ParseArg(l.words[3]) : Arg{};
+            Arg arg;
+            if (l.words.size() > 3 && l.words[3].starts_with('@')) {
+                // An object argument, for operations that take a GameObject.
+                const std::string path = l.words[3].substr(1);
+                GameObject* given = d.Resolve(path, true);
+                if (!given)
+                    return CommandResult::Fail("expected object " + Quoted(path) + " to pass to " + l.words[2] + ", got no such object");
+                arg = Ref<GameObject>(given);
+            } else if (l.words.size() > 3) {
+                arg = ParseArg(l.words[3]);
+            }
             if (!c->CallOperation(l.words[2].substr(dot + 1), arg))
                 return CommandResult::Fail("expected " + l.words[2] + " to be callable, got an error (see the log)");
             return CommandResult::Ok();

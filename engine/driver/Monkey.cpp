@@ -36,7 +36,7 @@ struct Weighted {
     int weight;
 };
 
-// Pressing what is there matters most: that is how the map, the loader and the stations are reached.
+// Pressing what is there matters most: that is how a game's menus and the scenes behind them are reached.
 constexpr std::array<Weighted, 10> kWeights{{
     {Monkey::Action::TapTarget, 36},
     {Monkey::Action::TapAnywhere, 12},
@@ -83,13 +83,13 @@ bool ParseMonkeyScenes(const std::string& text, std::vector<std::string>& out, s
     std::string name;
     while (std::getline(in, name, ',')) {
         if (name.empty()) {
-            error = "pinewander: --monkey-scenes expects all or NAME,NAME,...\n";
+            error = "--monkey-scenes expects all or NAME,NAME,...\n";
             return false;
         }
         out.push_back(name);
     }
     if (out.empty() || text.back() == ',') {
-        error = "pinewander: --monkey-scenes expects all or NAME,NAME,...\n";
+        error = "--monkey-scenes expects all or NAME,NAME,...\n";
         return false;
     }
     return true;

@@ -1,11 +1,21 @@
 // Tokenising driver scripts.
 #include "engine/driver/Script.h"
 
+#include <cctype>
 #include <sstream>
 
 #include "engine/platform/Files.h"
 
 namespace engine {
+
+namespace {
+
+// After the command, a word like "#ff8800ff" is a colour (expect pixel), not a comment.
+bool IsColourWord(const std::string& raw, size_t at, bool lineHasWords) {
+    return lineHasWords && at + 1 < raw.size() && std::isxdigit(static_cast<unsigned char>(raw[at + 1]));
+}
+
+}  // namespace
 
 bool ParseScript(const std::string& text, const std::string& file, Script& out, std::string& error) {
     out.file = file;
@@ -24,7 +34,7 @@ bool ParseScript(const std::string& text, const std::string& file, Script& out, 
                 ++i;
                 continue;
             }
-            if (c == '#') break;
+            if (c == '#' && !IsColourWord(raw, i, !line.words.empty())) break;
             std::string word;
             if (c == '"') {
                 ++i;
@@ -63,7 +73,7 @@ bool ParseScript(const std::string& text, const std::string& file, Script& out, 
 bool LoadScript(const std::string& file, Script& out, std::string& error) {
     const auto text = ReadTextFile(file);
     if (!text) {
-        error = "pinewander: cannot read script " + file;
+        error = file + ": cannot read the script";
         return false;
     }
     return ParseScript(*text, file, out, error);

@@ -82,7 +82,7 @@ public:
     static constexpr int kRaysBeforeGrid = 16;
 
     // Reads the "physics" section of assets/game.json when there is one:
-    //   "physics": { "gravity": [0, -981], "ignoreLayerCollisions": [["Octopus", "Fish"]],
+    //   "physics": { "gravity": [0, -981], "ignoreLayerCollisions": [["Water", "Paint"]],
     //                "queriesHitTriggers": true }
     // adds itself to the world's event system as a pointer raycaster, and takes in the
     // physics components already enabled in the world.

@@ -28,9 +28,9 @@ std::filesystem::path FindAssetFile(const AssetRoots& roots, std::string_view as
 // The sprite table may say otherwise for one file.
 float DefaultPixelsPerUnit(std::string_view assetPath);
 
-// What a sprite carries beyond its pixels, from art/sprites.json:
+// What a sprite carries beyond its pixels, from the sprites.json files under art/:
 //   { "art/ui/popup_panel.png": { "border": [80, 80, 80, 80] },
-//     "art/map/car.png": { "pivot": [0.5, 0.19], "pixelsPerUnit": 2 } }
+//     "art/props/boat.png": { "pivot": [0.5, 0.19], "pixelsPerUnit": 2 } }
 // border: left, bottom, right, top insets for 9-slicing, in reference pixels (the 1x size);
 // pivot: the sprite's origin as a fraction of its size, (0, 0) bottom-left.
 struct SpriteSettings {
@@ -41,8 +41,11 @@ struct SpriteSettings {
 
 class SpriteTable {
 public:
-    // Reads art/sprites.json of both roots (the source folder's entries win);
-    // a broken file is logged and skipped.
+    // Reads every sprites.json under art/ of both roots (art/sprites.json,
+    // art/stations/<id>/sprites.json, ...); keys are asset paths. Within a root a
+    // path set by two files is logged as an error naming both and the first file
+    // (in path order) keeps it; across roots the source folder's entries win. A
+    // broken file is logged and skipped whole.
     void Load(const AssetRoots& roots);
     const SpriteSettings* Find(std::string_view assetPath) const;
 

@@ -1,5 +1,5 @@
 // A texture with the pixels whose mask value lies below a cutoff left out, for
-// wipes such as the scene curtain. Kept on the CPU: the pixels are sorted by
+// wipes such as a scene transition. Kept on the CPU: the pixels are sorted by
 // mask value once, so moving the cutoff touches only the pixels that cross it
 // and only their rows are sent again.
 #pragma once

@@ -1,12 +1,12 @@
 // Named texture, number and offset slots next to a renderer or UI graphic on
-// the same object, as the game's materials have them: "_MainTex" replaces the
+// the same object, as materials name them: "_MainTex" replaces the
 // drawn texture, "_MaskTex" with "_Cutoff" leaves out the pixels whose mask
-// value is below the cutoff (the curtain wipe), a texture offset scrolls its
+// value is below the cutoff (a wipe), a texture offset scrolls its
 // slot's texture (repeating), and a "_BumpMap" texture is laid over the main
 // one, scrolled by its own offset (there are no shaders to light it with).
 //
-//   {"type": "Material", "materialName": "Curtain",
-//    "textures": {"_MainTex": "", "_MaskTex": "art/ui/curtain_mask.png"},
+//   {"type": "Material", "materialName": "Wipe",
+//    "textures": {"_MainTex": "", "_MaskTex": "art/ui/wipe_mask.png"},
 //    "floats": {"_Cutoff": 0}, "offsets": {"_BumpMap": [0, 0]}}
 #pragma once
 

@@ -61,10 +61,16 @@ void DrawWorld(World& world, Renderer& renderer);
 
 // Whatever can picture the current frame of a run (the window, or the headless
 // stand-in drawing off screen). Size 0 x 0: its own size.
+struct Rgba8 {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+
 class FrameCapture {
 public:
     virtual ~FrameCapture() = default;
     virtual bool CaptureFrame(World& world, const std::filesystem::path& file, int width, int height, std::string& error) = 0;
+    // The frame drawn afresh, read at a screen point (reference pixels, origin bottom-left).
+    virtual bool CapturePixel(World& world, Vec2 screenPoint, Rgba8& colour, std::string& error) = 0;
 };
 
 void RegisterRenderTypes(TypeRegistry& types);

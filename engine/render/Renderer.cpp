@@ -377,6 +377,35 @@ bool Renderer::SavePng(const std::filesystem::path& file, std::string& error) {
     return ok;
 }
 
+bool Renderer::ReadScreenPixel(Vec2 screenPoint, std::uint8_t rgba[4], std::string& error) {
+    const Vec2 res = resolution_;
+    if (!(screenPoint.x >= 0 && screenPoint.y >= 0 && screenPoint.x < res.x && screenPoint.y < res.y) || viewport_.empty()) {
+        error = "the point is off the screen (0 0 to " + std::to_string(static_cast<int>(res.x)) + " " +
+                std::to_string(static_cast<int>(res.y)) + ")";
+        return false;
+    }
+    // The middle of the reference pixel, so that a scaled output reads inside it.
+    const float fx = (std::floor(screenPoint.x) + 0.5f) / res.x, fy = (res.y - std::floor(screenPoint.y) - 0.5f) / res.y;
+    const int x = std::clamp(viewport_.x + static_cast<int>(fx * static_cast<float>(viewport_.w)), viewport_.x, viewport_.x + viewport_.w - 1);
+    const int y = std::clamp(viewport_.y + static_cast<int>(fy * static_cast<float>(viewport_.h)), viewport_.y, viewport_.y + viewport_.h - 1);
+    SDL_RenderFlush(sdl_);
+    Uint32 pixel = 0;
+    if (surface_) {
+        pixel = static_cast<const Uint32*>(surface_->pixels)[static_cast<size_t>(y) * (static_cast<size_t>(surface_->pitch) / 4) + static_cast<size_t>(x)];
+    } else {
+        const SDL_Rect one{x, y, 1, 1};
+        if (SDL_RenderReadPixels(sdl_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) {
+            error = std::string("cannot read the frame: ") + SDL_GetError();
+            return false;
+        }
+    }
+    rgba[0] = static_cast<std::uint8_t>(pixel >> 16);
+    rgba[1] = static_cast<std::uint8_t>(pixel >> 8);
+    rgba[2] = static_cast<std::uint8_t>(pixel);
+    rgba[3] = static_cast<std::uint8_t>(pixel >> 24);
+    return true;
+}
+
 // --- drawing ---------------------------------------------------------------------------
 
 Renderer::Source Renderer::SourceOf(TextureId texture) const {

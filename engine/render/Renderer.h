@@ -77,6 +77,9 @@ public:
 
     // The whole output as a PNG; call after EndFrame (a window: before presenting).
     bool SavePng(const std::filesystem::path& file, std::string& error);
+    // The output pixel under a screen point of the last frame (reference pixels, origin
+    // bottom-left) as 8-bit r, g, b, a; false with a message off the reference area.
+    bool ReadScreenPixel(Vec2 screenPoint, std::uint8_t rgba[4], std::string& error);
 
     // --- RenderContext ---
     TextureId Texture(std::string_view assetPath) override;

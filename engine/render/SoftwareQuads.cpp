@@ -70,8 +70,12 @@ CopyPlan PlanCopy(std::span<SDL_Texture* const> levels, const UprightQuad& q) {
 
 void CopyUpright(SDL_Renderer* sdl, std::span<SDL_Texture* const> levels, const UprightQuad& q) {
     if (levels.empty()) {
+        // An opaque fill blends to itself: the plain fill is many times faster than SDL's blending one.
+        const bool opaque = q.color.a == 255;
+        if (opaque) SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(sdl, q.color.r, q.color.g, q.color.b, q.color.a);
         SDL_RenderFillRectF(sdl, &q.destination);
+        if (opaque) SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
         return;
     }
     const CopyPlan plan = PlanCopy(levels, q);

@@ -12,7 +12,7 @@ namespace engine {
 
 class SpriteRenderer : public Component, public Renderable {
 public:
-    std::string sprite;  // asset path, e.g. "art/map/car.png"
+    std::string sprite;  // asset path, e.g. "art/props/boat.png"
     Color color;
     bool flipX = false;
     bool flipY = false;

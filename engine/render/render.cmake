@@ -16,8 +16,8 @@ foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
 endforeach()
 
 # The icon is the window's icon and the installed application icon.
-set(PW_ICON_SVG ${PROJECT_SOURCE_DIR}/assets/desktop/pinewander.svg)
-set(PW_ICON_PNG ${PW_BUILT_ASSETS}/desktop/pinewander.png)
+set(PW_ICON_SVG ${PROJECT_SOURCE_DIR}/assets/desktop/${PROJECT_NAME}.svg)
+set(PW_ICON_PNG ${PW_BUILT_ASSETS}/desktop/${PROJECT_NAME}.png)
 add_custom_command(OUTPUT ${PW_ICON_PNG}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PW_BUILT_ASSETS}/desktop
   COMMAND ${RSVG_CONVERT} -w 256 -h 256 -o ${PW_ICON_PNG} ${PW_ICON_SVG}

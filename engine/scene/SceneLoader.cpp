@@ -284,17 +284,6 @@ private:
     std::string component_, field_;
 };
 
-namespace {
-
-bool ReadWholeFile(const std::filesystem::path& path, std::string& out) {
-    auto text = ReadTextFile(path);
-    if (!text) return false;
-    out = std::move(*text);
-    return true;
-}
-
-}  // namespace
-
 bool ParseJsonText(const std::string& text, const std::string& label, Json& out, std::string& error) {
     try {
         out = Json::parse(text);
@@ -348,22 +337,22 @@ const SceneLoader::Prefab* SceneLoader::LoadPrefab(std::string_view name, std::s
     }
     const auto path = world_.services().assetRoot / "prefabs" / (std::string(name) + ".json");
     const std::string label = "prefabs/" + std::string(name) + ".json";
-    std::string text;
-    if (!ReadWholeFile(path, text)) {
+    const auto text = ReadTextFile(path);
+    if (!text) {
         error = "unknown prefab " + Quote(name) + " (no file " + path.string() + ")";
         return nullptr;
     }
     Json root;
-    if (!ParseJsonText(text, label, root, error)) return nullptr;
+    if (!ParseJsonText(*text, label, root, error)) return nullptr;
     return &prefabs_.emplace(std::string(name), Prefab{label, std::move(root)}).first->second;
 }
 
 std::string SceneLoader::BuildScene(const std::string& name, SceneSettings& settings) {
     if (!IsValidName(name)) return "Scene " + Quote(name) + " is not a valid scene name";
     const auto path = ScenePath(name);
-    std::string text;
-    if (!ReadWholeFile(path, text)) return "Scene " + Quote(name) + " couldn't be loaded: no file " + path.string();
-    return BuildFromText(text, "scenes/" + name + ".json", settings);
+    const auto text = ReadTextFile(path);
+    if (!text) return "Scene " + Quote(name) + " couldn't be loaded: no file " + path.string();
+    return BuildFromText(*text, "scenes/" + name + ".json", settings);
 }
 
 std::string SceneLoader::BuildFromText(const std::string& text, const std::string& label, SceneSettings& settings) {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "game/RunReset.h"
 #include "game/ads/AdSettings.h"
 #include "game/map/LockButton.h"
 #include "game/map/MapManager.h"
@@ -315,6 +316,7 @@ void AdsManager::ResetClassValues() {
     instance.Reset();
     ads::AdvertProvider::Get().ResetRunState();
 }
+static const RunReset resetOnNewRun{&AdsManager::ResetClassValues};
 
 void AdsManager::Reflect(engine::TypeBuilder<AdsManager>& t) {
     t.Name("AdsManager")

@@ -13,6 +13,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/ui/Graphic.h"
+#include "game/RunReset.h"
 
 namespace game {
 
@@ -206,6 +207,7 @@ void DailyRewards::ResetClassValues() {
     DailyRewardAmount = {0, 100, 200, 300, 400, 500, 1000};
     LevelReward = 0;
 }
+static const RunReset resetOnNewRun{&DailyRewards::ResetClassValues};
 
 void DailyRewards::Reflect(engine::TypeBuilder<DailyRewards>& t) {
     t.Name("DailyRewards")

@@ -7,28 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
-#include "engine/input/Screen.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Log.h"
-#include "engine/render/Camera.h"
+#include "game/interaction/ItemDragCommon.h"
 
 namespace game {
 
 using engine::Log;
 using engine::Vec3;
-
-namespace {
-
-// Screen point to world point at screen depth 0, through the main camera when the scene has one.
-Vec3 ScreenToWorldPoint(const engine::World& world, engine::Vec2 screen) {
-    if (const engine::Camera* camera = engine::Camera::Main(world)) return camera->ScreenToWorldPoint({screen.x, screen.y, 0});
-    const engine::Vec2 p = engine::ScreenToWorld(world, screen);
-    return {p.x, p.y, engine::Camera::MainPose(world).z};
-}
-
-Vec3 Lerp(const Vec3& from, const Vec3& to, float t) { return from + (to - from) * engine::Clamp01(t); }
-
-}  // namespace
 
 engine::Collider2D* DragableObject::TargetAt(int index) const {
     if (index < 0 || index >= static_cast<int>(targets.size())) return nullptr;
@@ -36,12 +22,8 @@ engine::Collider2D* DragableObject::TargetAt(int index) const {
 }
 
 void DragableObject::Start() {
-    engine::Transform& t = transform();
-    startPos = t.localPosition();
     parent.Reset(gameObject().parent());
-    startScale = t.localScale();
-    if (const engine::RectTransform* rect = rectTransform()) startDeltaSize = rect->sizeDelta();
-    startRot = t.eulerZ();
+    itemdrag::RecordStartLook(*this);
     targetDone.assign(targets.size(), false);
     itemAnimator.Reset(GetComponent<engine::Animator>());
     if (progressiveTargets)
@@ -60,10 +42,7 @@ void DragableObject::OnBeginDrag(engine::PointerEventData&) {
     dragging_ = true;
     engine::Transform& t = transform();
     if (offset && dragPoint) offsetVector = t.position() - dragPoint->transform().position();
-    if (scaleWhenGrabbed) t.SetLocalScale(scaleVector);
-    if (resizeWhenGrabbed)
-        if (engine::RectTransform* rect = rectTransform()) rect->SetSizeDelta(resizeVector);
-    if (rotateWenGrabbed) t.SetEulerZ(rotationVector.z);
+    itemdrag::PutOnGrabLook(*this);
     // Under the canvas itself the item draws above the siblings it lay among.
     if (engine::GameObject* canvas = world().Find("Canvas")) gameObject().SetParent(canvas, true);
     else Log::Warning(gameObject().Path() + ": there is no \"Canvas\" to lift the item onto");
@@ -72,14 +51,14 @@ void DragableObject::OnBeginDrag(engine::PointerEventData&) {
 
 void DragableObject::OnDrag(engine::PointerEventData& data) {
     if (!isDragable) return;
-    tempVector = ScreenToWorldPoint(world(), data.position);
+    tempVector = itemdrag::ScreenToWorldPoint(world(), data.position);
     if (offset) tempVector += offsetVector;
     tempVector.z = 90;
     if (hasTopLimit_ && tempVector.y > topLimit.y) tempVector.y = topLimit.y;
     targetPosition = tempVector;
     engine::Transform& t = transform();
     if (lepring) {
-        t.SetPosition(Lerp(t.position(), targetPosition, draggingSpeed * world().time().deltaTime() / 1.5f));
+        t.SetPosition(itemdrag::Lerp(t.position(), targetPosition, draggingSpeed * world().time().deltaTime() / 1.5f));
         if (glm::distance(t.position(), targetPosition) < 0.2f) t.SetPosition(targetPosition);
     } else {
         t.SetPosition(targetPosition);
@@ -143,10 +122,7 @@ void DragableObject::DropItem() {
     if (engine::GameObject* home = parent.get()) gameObject().SetParent(home, true);
     else Log::Warning(gameObject().Path() + ": the item's parent is gone; it stays where it is");
     if (backToStartPosition) {
-        if (scaleWhenGrabbed) t.SetLocalScale(startScale);
-        if (resizeWhenGrabbed)
-            if (engine::RectTransform* rect = rectTransform()) rect->SetSizeDelta(startDeltaSize);
-        if (rotateWenGrabbed) t.SetEulerZ(startRot);
+        itemdrag::PutBackStartLook(*this);
         if (lepring) {
             StopGlide();
             glide_ = StartSequence(LerpToTargetPos(startPos));
@@ -167,7 +143,7 @@ engine::Task DragableObject::LerpToTargetPos(Vec3 localTargetPos) {
     co_await engine::EndOfFrame{};
     for (;;) {
         engine::Transform& t = transform();
-        t.SetLocalPosition(Lerp(t.localPosition(), localTargetPos, world().time().deltaTime() * 30 / 1.5f));
+        t.SetLocalPosition(itemdrag::Lerp(t.localPosition(), localTargetPos, world().time().deltaTime() * 30 / 1.5f));
         if (glm::distance(t.localPosition(), localTargetPos) < 0.2f) {
             t.SetLocalPosition(localTargetPos);
             co_return;

@@ -8,6 +8,4 @@ void RegisterInteractionTypes(engine::TypeRegistry& types) {
     RegisterSliderTypes(types);
 }
 
-void ResetInteractionRunState() { ResetSliderRunState(); }
-
 }  // namespace game

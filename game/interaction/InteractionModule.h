@@ -1,6 +1,5 @@
-// What the interaction kit plugs into the game's module: its component types
-// and the reset of its class-wide values for a new run. Each group of the kit
-// registers itself in its own file.
+// What the interaction kit plugs into the game's module: its component types.
+// Each group of the kit registers itself in its own file.
 #pragma once
 
 namespace engine {
@@ -10,7 +9,6 @@ class TypeRegistry;
 namespace game {
 
 void RegisterInteractionTypes(engine::TypeRegistry& types);
-void ResetInteractionRunState();
 
 // ItemDrag, its target conditions, ItemDragEvents and the effect components.
 void RegisterItemDragTypes(engine::TypeRegistry& types);
@@ -18,6 +16,5 @@ void RegisterItemDragTypes(engine::TypeRegistry& types);
 void RegisterDragableTypes(engine::TypeRegistry& types);
 // The items slider.
 void RegisterSliderTypes(engine::TypeRegistry& types);
-void ResetSliderRunState();
 
 }  // namespace game

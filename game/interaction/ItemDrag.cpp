@@ -39,10 +39,7 @@ Vec3 ReadLimit(engine::World& world, engine::Ref<engine::GameObject>& limit, con
 
 void ItemDrag::Start() {
     startParent.Reset(gameObject().parent());
-    startPos = transform().localPosition();
-    startScale = transform().localScale();
-    if (const engine::RectTransform* rect = rectTransform()) startDeltaSize = rect->sizeDelta();
-    startRot = transform().eulerZ();
+    itemdrag::RecordStartLook(*this);
     targetsDone = 0;
     topLimit = ReadLimit(world(), topLimitTransform, "Canvas/TopLimit", "There is no 'TopLimit' game object on the scene!");
     botLimit = ReadLimit(world(), botLimitTransform, "Canvas/BotLimit", "There is no 'BotLimit' game object on the scene!");
@@ -55,10 +52,7 @@ void ItemDrag::OnBeginDrag(engine::PointerEventData& e) {
     // A new grab takes the item over from a glide still bringing it back.
     for (engine::SequenceHandle glide : glides_) StopSequence(glide);
     glides_.clear();
-    if (scaleWhenGrabbed) transform().SetLocalScale(scaleVector);
-    if (resizeWhenGrabbed)
-        if (engine::RectTransform* rect = rectTransform()) rect->SetSizeDelta(resizeVector);
-    if (rotateWenGrabbed) transform().SetEulerZ(rotationVector.z);
+    itemdrag::PutOnGrabLook(*this);
     if (engine::GameObject* canvas = world().Find("Canvas")) gameObject().SetParent(canvas, true);
     else Log::Warning("ItemDrag " + gameObject().name() + ": there is no \"Canvas\" to carry the item");
     lastFramePointerPos = Vec3(e.position, 0);
@@ -146,13 +140,13 @@ bool ItemDrag::TargetHit(engine::Collider2D& other) {
             case EEffectTriggerEnum::OnTriggerStay:
                 onTargetPlace = true;
                 StopEvaluation();
-                lastCoroutine = StartSequence(StayEvaluation(target));
+                lastCoroutine = StartSequence(Evaluation(target, false));
                 break;
             case EEffectTriggerEnum::OnRub:
                 Log::Info("OnRub switch");
                 onTargetPlace = true;
                 StopEvaluation();
-                lastCoroutine = StartSequence(RubEvaluation(target));
+                lastCoroutine = StartSequence(Evaluation(target, true));
                 break;
             default:
                 Log::Info("EffectTriggerEnum type not handeled");
@@ -168,7 +162,8 @@ void ItemDrag::StopEvaluation() {
     lastCoroutine = {};
 }
 
-engine::Task ItemDrag::StayEvaluation(engine::Ref<engine::Collider2D> target) {
+// Judges the touched target every physics step; rubbing, only on steps the pointer moved.
+engine::Task ItemDrag::Evaluation(engine::Ref<engine::Collider2D> target, bool rub) {
     const engine::Ref<ItemDrag> self(this);
     while (onTargetPlace) {
         TargetConditionBase* condition = target ? target->GetComponent<TargetConditionBase>() : nullptr;
@@ -177,26 +172,12 @@ engine::Task ItemDrag::StayEvaluation(engine::Ref<engine::Collider2D> target) {
             onTargetPlace = false;
             co_return;
         }
-        condition->TargetCondition();
-        if (!self) co_return;
-        co_await engine::NextPhysicsStep{};
-    }
-}
-
-engine::Task ItemDrag::RubEvaluation(engine::Ref<engine::Collider2D> target) {
-    const engine::Ref<ItemDrag> self(this);
-    while (onTargetPlace) {
-        TargetConditionBase* condition = target ? target->GetComponent<TargetConditionBase>() : nullptr;
-        if (!condition) {
-            onTargetPlace = false;
-            co_return;
-        }
-        currentPointerPos = Vec3(world().input().mousePosition(), 0);
-        if (glm::distance2(lastFramePointerPos, currentPointerPos) > 0.5f) {
+        if (rub) currentPointerPos = Vec3(world().input().mousePosition(), 0);
+        if (!rub || glm::distance2(lastFramePointerPos, currentPointerPos) > 0.5f) {
             condition->TargetCondition();
             if (!self) co_return;
         }
-        lastFramePointerPos = currentPointerPos;
+        if (rub) lastFramePointerPos = currentPointerPos;
         co_await engine::NextPhysicsStep{};
     }
 }
@@ -244,30 +225,9 @@ engine::Task ItemDrag::ItemDoneSequence() {
 }
 
 void ItemDrag::BackToStartPosition() {
-    if (engine::GameObject* parent = startParent.get()) gameObject().SetParent(parent, true);
-    else Log::Warning("ItemDrag " + gameObject().name() + ": its start parent is gone; it glides where it is");
-    if (scaleWhenGrabbed) transform().SetLocalScale(startScale);
-    if (resizeWhenGrabbed)
-        if (engine::RectTransform* rect = rectTransform()) rect->SetSizeDelta(startDeltaSize);
-    if (rotateWenGrabbed) transform().SetEulerZ(startRot);
-    glides_.push_back(StartSequence(ReturnGlide()));
-}
-
-engine::Task ItemDrag::ReturnGlide() {
-    co_await engine::NextPhysicsStep{};
-    co_await engine::NextPhysicsStep{};
-    for (;;) {
-        // A done item is not draggable: it waits where it was left until something frees it.
-        if (isDraggable) {
-            const Vec3 next = itemdrag::Lerp(transform().localPosition(), startPos, world().time().deltaTime() * 30 / 1.5f);
-            if (glm::distance(next, startPos) < 0.2f) {
-                transform().SetLocalPosition(startPos);
-                co_return;
-            }
-            transform().SetLocalPosition(next);
-        }
-        co_await engine::NextPhysicsStep{};
-    }
+    itemdrag::ReturnToStart(*this, "ItemDrag");
+    // A done item is not draggable: it waits where it was left until something frees it.
+    glides_.push_back(StartSequence(itemdrag::GlideTo(*this, startPos, [this] { return isDraggable; })));
 }
 
 void ItemDrag::Reflect(engine::TypeBuilder<ItemDrag>& t) {

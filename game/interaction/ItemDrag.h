@@ -83,9 +83,7 @@ public:
     static void Reflect(engine::TypeBuilder<ItemDrag>& t);
 
 private:
-    engine::Task StayEvaluation(engine::Ref<engine::Collider2D> target);
-    engine::Task RubEvaluation(engine::Ref<engine::Collider2D> target);
-    engine::Task ReturnGlide();
+    engine::Task Evaluation(engine::Ref<engine::Collider2D> target, bool rub);
     engine::Task ItemDoneSequence();
     void ShowIndicators(bool show);
     void StopEvaluation();

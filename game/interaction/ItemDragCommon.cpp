@@ -30,4 +30,21 @@ void ShowIndicator(engine::Collider2D& target, bool show) {
     indicator->SetActive(show);
 }
 
+ENGINE_FREE_SEQUENCE engine::Task GlideTo(engine::Component& item, engine::Vec3 goal, std::function<bool()> canMove) {
+    co_await engine::NextPhysicsStep{};
+    co_await engine::NextPhysicsStep{};
+    engine::Transform& transform = item.transform();
+    for (;;) {
+        if (!canMove || canMove()) {
+            const engine::Vec3 next = Lerp(transform.localPosition(), goal, item.world().time().deltaTime() * 30 / 1.5f);
+            if (glm::distance(next, goal) < 0.2f) {
+                transform.SetLocalPosition(goal);
+                co_return;
+            }
+            transform.SetLocalPosition(next);
+        }
+        co_await engine::NextPhysicsStep{};
+    }
+}
+
 }  // namespace game::itemdrag

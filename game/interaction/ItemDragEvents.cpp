@@ -14,11 +14,8 @@ using engine::Log;
 using engine::Vec3;
 
 void ItemDragEvents::Start() {
-    startPos = transform().localPosition();
     startParent.Reset(gameObject().parent());
-    startScale = transform().localScale();
-    if (const engine::RectTransform* rect = rectTransform()) startDeltaSize = rect->sizeDelta();
-    startRot = transform().eulerZ();
+    itemdrag::RecordStartLook(*this);
 }
 
 // --- pointer -------------------------------------------------------------------
@@ -29,10 +26,7 @@ void ItemDragEvents::OnBeginDrag(engine::PointerEventData& e) {
         StopSequence(glide_);
         glide_ = {};
     }
-    if (scaleWhenGrabbed) transform().SetLocalScale(scaleVector);
-    if (resizeWhenGrabbed)
-        if (engine::RectTransform* rect = rectTransform()) rect->SetSizeDelta(resizeVector);
-    if (rotateWenGrabbed) transform().SetEulerZ(rotationVector.z);
+    itemdrag::PutOnGrabLook(*this);
     if (engine::GameObject* canvas = world().Find("Canvas")) gameObject().SetParent(canvas, true);
     else Log::Warning("ItemDragEvents " + gameObject().name() + ": there is no \"Canvas\" to carry the item");
     currentEventData = e;
@@ -128,12 +122,7 @@ bool ItemDragEvents::CancelGrab(const char* operation) {
 
 void ItemDragEvents::BackToStartPosition() {
     if (!CancelGrab("BackToStartPosition")) return;
-    if (engine::GameObject* parent = startParent.get()) gameObject().SetParent(parent, true);
-    else Log::Warning("ItemDragEvents " + gameObject().name() + ": its start parent is gone; it glides where it is");
-    if (scaleWhenGrabbed) transform().SetLocalScale(startScale);
-    if (resizeWhenGrabbed)
-        if (engine::RectTransform* rect = rectTransform()) rect->SetSizeDelta(startDeltaSize);
-    if (rotateWenGrabbed) transform().SetEulerZ(startRot);
+    itemdrag::ReturnToStart(*this, "ItemDragEvents");
     StartGlide(startPos);
 }
 
@@ -154,21 +143,7 @@ void ItemDragEvents::GoToTargetPosition() {
 void ItemDragEvents::StartGlide(Vec3 goal) {
     // One glide at a time: a later one (to another goal, in another parent) replaces it.
     if (glide_) StopSequence(glide_);
-    glide_ = StartSequence(Glide(goal));
-}
-
-engine::Task ItemDragEvents::Glide(Vec3 goal) {
-    co_await engine::NextPhysicsStep{};
-    co_await engine::NextPhysicsStep{};
-    for (;;) {
-        const Vec3 next = itemdrag::Lerp(transform().localPosition(), goal, world().time().deltaTime() * 30 / 1.5f);
-        if (glm::distance(next, goal) < 0.2f) {
-            transform().SetLocalPosition(goal);
-            co_return;
-        }
-        transform().SetLocalPosition(next);
-        co_await engine::NextPhysicsStep{};
-    }
+    glide_ = StartSequence(itemdrag::GlideTo(*this, goal));
 }
 
 void ItemDragEvents::Reflect(engine::TypeBuilder<ItemDragEvents>& t) {

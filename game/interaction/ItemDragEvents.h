@@ -75,7 +75,6 @@ public:
 
 private:
     engine::Task StaySequence();
-    engine::Task Glide(engine::Vec3 goal);
     void StartGlide(engine::Vec3 goal);
     bool CancelGrab(const char* operation);
     void SwitchEffects(engine::Collider2D& target, bool on);

@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "game/stations/fishing/GameDataFishing.h"
+#include "game/RunReset.h"
 
 namespace game {
 
@@ -35,8 +35,8 @@ int ItemsSlider::SnapSteps() {
 
 void ItemsSlider::ResetClassValues() {
     ActiveItemNo = 1;
-    GameDataFishing::ResetClassValues();
 }
+static const RunReset resetOnNewRun{&ItemsSlider::ResetClassValues};
 
 // --- set-up ---------------------------------------------------------------
 
@@ -144,9 +144,9 @@ void ItemsSlider::LoadItem(engine::GameObject* panel, int index) {
     engine::GameObject* label = panel->Find("Text");
     engine::Text* text = label ? label->GetComponent<engine::Text>() : nullptr;
     if (!text) Warn("panel '" + panel->name() + "' has no \"Text\" label");
-    else if (index >= static_cast<int>(GameDataFishing::ItemsDataList.size()))
-        Warn("no catalogue entry " + std::to_string(index) + " for the label");
-    else text->SetText(GameDataFishing::ItemsDataList[static_cast<size_t>(index)].name);
+    else if (const std::optional<std::string> name = ItemLabel ? ItemLabel(index) : std::nullopt)
+        text->SetText(*name);
+    else Warn("no catalogue entry " + std::to_string(index) + " for the label");
 }
 
 void ItemsSlider::SetItems() {

@@ -32,6 +32,9 @@ public:
     static constexpr float inchToCm = 2.54f;
     // The current item, counted from 1; kept for the whole run.
     static inline int ActiveItemNo = 1;
+    // The label of item `index`, or nothing: handed over by the station whose
+    // catalogue the slider shows, when it registers its types.
+    static inline std::optional<std::string> (*ItemLabel)(int index) = nullptr;
 
     engine::Ref<engine::CanvasGroup> BlockAll;  // "BlockAll" when not set
     engine::EventSystem* eventSystem = nullptr;  // the world's event system (not scene data)

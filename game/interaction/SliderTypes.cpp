@@ -5,8 +5,4 @@
 namespace game {
 
 void RegisterSliderTypes(engine::TypeRegistry& types) { types.Register<ItemsSlider>(); }
-
-// The slider's current item and the fish catalogue it names its items from.
-void ResetSliderRunState() { ItemsSlider::ResetClassValues(); }
-
 }  // namespace game

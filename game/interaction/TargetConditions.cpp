@@ -22,23 +22,6 @@ engine::Image* FindOwnImage(const engine::Component& c) {
     return image;
 }
 
-// One fade evaluation; `up` fades towards alpha 1, otherwise towards 0.
-void FadeStep(TargetConditionBase& c, engine::Image* image, bool& targetDone, float fadeAmount, bool up) {
-    if (targetDone || !image) return;
-    const float alpha = image->color.a;
-    if (up ? alpha >= 1 : alpha <= 0) {
-        Log::Info("Aplha limit reached: " + Num(alpha));
-        targetDone = true;
-        // The listening item hears the done event before the collider goes: switching it
-        // off first would end the contact at once and disconnect the item uncounted.
-        const engine::Ref<engine::Collider2D> collider(c.GetComponent<engine::Collider2D>());
-        c.event_TargetDone.Invoke();
-        if (collider) collider->SetEnabled(false);
-        return;
-    }
-    image->color.a += (up ? fadeAmount : -fadeAmount) / 1000.0f;
-}
-
 }  // namespace
 
 // --- DragToPlace --------------------------------------------------------------
@@ -53,29 +36,41 @@ void TargetCondition_DragToPlace::Reflect(engine::TypeBuilder<TargetCondition_Dr
 
 // --- FadeIn / FadeOut ---------------------------------------------------------
 
-void TargetCondition_FadeIn::Awake() { targetImage.Reset(FindOwnImage(*this)); }
-
-void TargetCondition_FadeIn::TargetCondition() { FadeStep(*this, targetImage.get(), targetDone, fadeAmount, true); }
-
-void TargetCondition_FadeIn::Reflect(engine::TypeBuilder<TargetCondition_FadeIn>& t) {
-    t.Name("TargetCondition_FadeIn")
-        .Base<TargetConditionBase>()
-        .Field("fadeAmount", &TargetCondition_FadeIn::fadeAmount)
-        .Field("targetImage", &TargetCondition_FadeIn::targetImage)
-        .Field("targetDone", &TargetCondition_FadeIn::targetDone);
+template <FadeDirection Direction>
+void TargetCondition_Fade<Direction>::Awake() {
+    targetImage.Reset(FindOwnImage(*this));
 }
 
-void TargetCondition_FadeOut::Awake() { targetImage.Reset(FindOwnImage(*this)); }
-
-void TargetCondition_FadeOut::TargetCondition() { FadeStep(*this, targetImage.get(), targetDone, fadeAmount, false); }
-
-void TargetCondition_FadeOut::Reflect(engine::TypeBuilder<TargetCondition_FadeOut>& t) {
-    t.Name("TargetCondition_FadeOut")
-        .Base<TargetConditionBase>()
-        .Field("fadeAmount", &TargetCondition_FadeOut::fadeAmount)
-        .Field("targetImage", &TargetCondition_FadeOut::targetImage)
-        .Field("targetDone", &TargetCondition_FadeOut::targetDone);
+template <FadeDirection Direction>
+void TargetCondition_Fade<Direction>::TargetCondition() {
+    constexpr bool up = Direction == FadeDirection::In;
+    engine::Image* image = targetImage.get();
+    if (targetDone || !image) return;
+    const float alpha = image->color.a;
+    if (up ? alpha >= 1 : alpha <= 0) {
+        Log::Info("Aplha limit reached: " + Num(alpha));
+        targetDone = true;
+        // The listening item hears the done event before the collider goes: switching it
+        // off first would end the contact at once and disconnect the item uncounted.
+        const engine::Ref<engine::Collider2D> collider(GetComponent<engine::Collider2D>());
+        event_TargetDone.Invoke();
+        if (collider) collider->SetEnabled(false);
+        return;
+    }
+    image->color.a += (up ? fadeAmount : -fadeAmount) / 1000.0f;
 }
+
+template <FadeDirection Direction>
+void TargetCondition_Fade<Direction>::Reflect(engine::TypeBuilder<TargetCondition_Fade>& t) {
+    t.Name(Direction == FadeDirection::In ? "TargetCondition_FadeIn" : "TargetCondition_FadeOut")
+        .template Base<TargetConditionBase>()
+        .Field("fadeAmount", &TargetCondition_Fade::fadeAmount)
+        .Field("targetImage", &TargetCondition_Fade::targetImage)
+        .Field("targetDone", &TargetCondition_Fade::targetDone);
+}
+
+template class TargetCondition_Fade<FadeDirection::In>;
+template class TargetCondition_Fade<FadeDirection::Out>;
 
 // --- FinishAfterPeriodOfTime --------------------------------------------------
 

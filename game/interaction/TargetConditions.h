@@ -21,9 +21,12 @@ public:
     static void Reflect(engine::TypeBuilder<TargetCondition_DragToPlace>& t);
 };
 
-// Each evaluation raises the alpha of the target's own image by fadeAmount / 1000;
-// the evaluation after it reaches 1 completes the target.
-class TargetCondition_FadeIn final : public TargetConditionBase {
+enum class FadeDirection { In, Out };
+
+// Each evaluation moves the alpha of the target's own image by fadeAmount / 1000,
+// up (In) or down (Out); the evaluation after it reaches 1 (or 0) completes the target.
+template <FadeDirection Direction>
+class TargetCondition_Fade final : public TargetConditionBase {
 public:
     float fadeAmount = 0;
     engine::Ref<engine::Image> targetImage;
@@ -32,21 +35,13 @@ public:
     void Awake() override;
     void TargetCondition() override;
 
-    static void Reflect(engine::TypeBuilder<TargetCondition_FadeIn>& t);
+    static void Reflect(engine::TypeBuilder<TargetCondition_Fade>& t);
 };
 
-// The same towards alpha 0.
-class TargetCondition_FadeOut final : public TargetConditionBase {
-public:
-    float fadeAmount = 0;
-    engine::Ref<engine::Image> targetImage;
-    bool targetDone = false;
-
-    void Awake() override;
-    void TargetCondition() override;
-
-    static void Reflect(engine::TypeBuilder<TargetCondition_FadeOut>& t);
-};
+using TargetCondition_FadeIn = TargetCondition_Fade<FadeDirection::In>;
+using TargetCondition_FadeOut = TargetCondition_Fade<FadeDirection::Out>;
+extern template class TargetCondition_Fade<FadeDirection::In>;
+extern template class TargetCondition_Fade<FadeDirection::Out>;
 
 // Done once periodOfTime seconds of evaluations have gathered, over any number of visits.
 class TargetCondition_FinishAfterPeriodOfTime final : public TargetConditionBase {

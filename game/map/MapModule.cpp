@@ -1,4 +1,4 @@
-// Registration and run reset of the map, badge, ads and daily-reward classes.
+// Registration of the map, badge, ads and daily-reward classes.
 #include "game/map/MapModule.h"
 
 #include "engine/core/Reflection.h"
@@ -29,10 +29,5 @@ void RegisterMapTypes(engine::TypeRegistry& types) {
 }
 
 void RegisterMapDriverCommands(engine::Driver& driver) { ads::RegisterAdsDriverCommands(driver); }
-
-void ResetMapRunState() {
-    AdsManager::ResetClassValues();
-    DailyRewards::ResetClassValues();
-}
 
 }  // namespace game

@@ -1,6 +1,5 @@
 // What the map, badges, ads and daily rewards plug into the game's module:
-// their component types, their driver commands and the reset of their
-// class-wide values for a new run.
+// their component types and their driver commands.
 #pragma once
 
 namespace engine {
@@ -12,6 +11,5 @@ namespace game {
 
 void RegisterMapTypes(engine::TypeRegistry& types);
 void RegisterMapDriverCommands(engine::Driver& driver);
-void ResetMapRunState();
 
 }  // namespace game

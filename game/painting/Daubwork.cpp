@@ -474,6 +474,13 @@ CanvasRayHit Daubwork::CastScreen(Vec2 screenPoint) const {
     return CastWorldPointOntoRect(engine::ScreenToWorld(world(), screenPoint));
 }
 
+bool Daubwork::HitCanvasAt(Vec2 screenPoint) {
+    hit = CastScreen(screenPoint);
+    if (hit.kind == RayHitKind::Canvas) return true;
+    wentOutside = true;
+    return false;
+}
+
 Vec2 Daubwork::HitPixel(const CanvasRayHit& h) const { return TextureCoordToPixel(h.textureCoord, texWidth, texHeight); }
 
 bool Daubwork::InTentScene() const { return Attached() && world().activeSceneName() == "TentAssembly"; }
@@ -591,11 +598,7 @@ void Daubwork::MousePaintSingle(bool useIntended) {
     // Hold.
     if (in.GetMouseButton(0) && single) {
         Log::Info("PAINTING");
-        hit = CastPointer();
-        if (hit.kind != RayHitKind::Canvas) {
-            wentOutside = true;
-            return;
-        }
+        if (!HitCanvasUnderPointer()) return;
         pixelUVOld = pixelUV;
         pixelUV = HitPixel(hit);
         if (wentOutside) {
@@ -675,11 +678,7 @@ void Daubwork::DrawOnPointerUp() {
     Log::Info("DrawOnPointerUp");
     if (drawMode != DrawMode::FloodFill || !drawIntended || !drawEnabled) return;
     if (!Attached()) return;
-    hit = CastPointer();
-    if (hit.kind != RayHitKind::Canvas) {
-        wentOutside = true;
-        return;
-    }
+    if (!HitCanvasUnderPointer()) return;
     pixelUVOld = pixelUV;
     pixelUV = HitPixel(hit);
     const int x = Trunc(pixelUV.x), y = Trunc(pixelUV.y);
@@ -786,11 +785,7 @@ void Daubwork::MousePaint2() {
     if (in.touchCount() > 1) return;
 
     if (in.GetMouseButtonDown(0)) {
-        hit = CastPointer();
-        if (hit.kind != RayHitKind::Canvas) {
-            wentOutside = true;
-            return;
-        }
+        if (!HitCanvasUnderPointer()) return;
         wentOutside = false;
         pixelUV_older = pixelUVOld = pixelUV = HitPixel(hit);
         if (!lineWidened_) {
@@ -806,11 +801,7 @@ void Daubwork::MousePaint2() {
         LineCoreDisc(pixelUV);
         textureNeedsUpdate = true;
     } else if (in.GetMouseButton(0)) {
-        hit = CastPointer();
-        if (hit.kind != RayHitKind::Canvas) {
-            wentOutside = true;
-            return;
-        }
+        if (!HitCanvasUnderPointer()) return;
         const Vec2 current = HitPixel(hit);
         if (wentOutside) {
             pixelUVOld = pixelUV_older = current;
@@ -840,9 +831,7 @@ void Daubwork::MousePaint2() {
     if (in.GetMouseButtonUp(0)) {
         const bool afterOutside = wentOutside;
         pixelUVOld = pixelUV_older = pixelUV;
-        hit = CastPointer();
-        if (hit.kind != RayHitKind::Canvas) wentOutside = true;
-        if (hit.kind == RayHitKind::Canvas && !afterOutside) {
+        if (HitCanvasUnderPointer() && !afterOutside) {
             pixelUV = HitPixel(hit);
             Log::Info("LINE ON MOUSE UP");
             if (lineEdgeSize > 0) {
@@ -904,11 +893,7 @@ void Daubwork::TouchPaint() {
         const std::size_t f = std::size_t(touch.fingerId);
 
         if (touch.phase == engine::TouchPhase::Began) {
-            hit = CastScreen(touch.position);
-            if (hit.kind != RayHitKind::Canvas) {
-                wentOutside = true;
-                return;
-            }
+            if (!HitCanvasAt(touch.position)) return;
             const Vec2 p = HitPixel(hit);
             pixelUVs[f] = pixelUVOlds[f] = pixelUV_olders[f] = p;
             wentOutside = false;

@@ -227,6 +227,9 @@ private:
     engine::Vec2 PointerScreenPoint() const;
     CanvasRayHit CastScreen(engine::Vec2 screenPoint) const;
     CanvasRayHit CastPointer() const { return CastScreen(PointerScreenPoint()); }
+    // Casts into `hit`; off the canvas, notes wentOutside and returns false.
+    bool HitCanvasAt(engine::Vec2 screenPoint);
+    bool HitCanvasUnderPointer() { return HitCanvasAt(PointerScreenPoint()); }
     engine::Vec2 HitPixel(const CanvasRayHit& h) const;
 
     // Tools at one pixel and along a segment, by drawMode.

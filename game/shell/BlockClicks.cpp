@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
+#include "game/RunReset.h"
 
 namespace game {
 
@@ -37,6 +38,7 @@ engine::Task BlockClicks::DelayedBlock(float time, bool blockRays) {
 }
 
 void BlockClicks::ResetClassValues() { Instance.Reset(); }
+static const RunReset resetOnNewRun{&BlockClicks::ResetClassValues};
 
 void BlockClicks::Reflect(engine::TypeBuilder<BlockClicks>& t) {
     t.Name("BlockClicks")

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
+#include "game/RunReset.h"
 #include "game/shell/MiniGameManager.h"
 
 namespace game {
@@ -143,6 +144,7 @@ void GlobalVariables::ResetClassValues() {
     badges = {};
     InitializeArtSchoolLockArrays();
 }
+static const RunReset resetOnNewRun{&GlobalVariables::ResetClassValues};
 
 void GlobalVariables::Reflect(engine::TypeBuilder<GlobalVariables>& t) {
     t.Name("GlobalVariables")

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "game/RunReset.h"
 #include "game/ads/AdOverlay.h"
 #include "game/ads/AdSettings.h"
 #include "game/shell/GlobalVariables.h"
@@ -418,6 +419,7 @@ void MenuManager::LoadSceneAsync(const std::string& levelName) {
 }
 
 void MenuManager::ResetClassValues() { mainSceneLoadCount = 0; }
+static const RunReset resetOnNewRun{&MenuManager::ResetClassValues};
 
 void MenuManager::Reflect(engine::TypeBuilder<MenuManager>& t) {
     t.Name("MenuManager")

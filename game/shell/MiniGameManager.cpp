@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
+#include "game/RunReset.h"
 #include "game/shell/GlobalVariables.h"
 #include "game/shell/MenuManager.h"
 
@@ -148,6 +149,7 @@ void MiniGameManager::ResetClassValues() {
     gameFinished = false;
     instance.Reset();
 }
+static const RunReset resetOnNewRun{&MiniGameManager::ResetClassValues};
 
 void MiniGameManager::Reflect(engine::TypeBuilder<MiniGameManager>& t) {
     t.Name("MiniGameManager")

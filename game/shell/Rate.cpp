@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/ui/Graphic.h"
+#include "game/RunReset.h"
 #include "game/shell/MenuManager.h"
 
 namespace game {
@@ -83,6 +84,7 @@ void Rate::ResetClassValues() {
     appStartedNumber = 0;
     alreadyRated = 0;
 }
+static const RunReset resetOnNewRun{&Rate::ResetClassValues};
 
 void Rate::Reflect(engine::TypeBuilder<Rate>& t) {
     t.Name("Rate")

@@ -1,4 +1,4 @@
-// Registration and run reset of the shell and sound classes.
+// Registration of the shell and sound classes (the driver commands are in ShellDriverCommands.cpp).
 #include "game/shell/ShellModule.h"
 
 #include "engine/core/Reflection.h"
@@ -30,16 +30,6 @@ void RegisterShellTypes(engine::TypeRegistry& types) {
     types.Register<SoundManager>();
     types.Register<SoundSettings>();
     types.Register<SceneSoundController>();
-}
-
-void ResetShellRunState() {
-    GameDataScriptableObj::ForgetLoaded();
-    GlobalVariables::ResetClassValues();
-    MiniGameManager::ResetClassValues();
-    MenuManager::ResetClassValues();
-    BlockClicks::ResetClassValues();
-    Rate::ResetClassValues();
-    SoundManager::ResetClassValues();
 }
 
 }  // namespace game

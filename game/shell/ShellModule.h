@@ -1,14 +1,15 @@
 // What the game shell and the sound controllers plug into the game's module:
-// their component types, and the reset of every class-wide value for a new run.
+// their component types and the shell's driver commands.
 #pragma once
 
 namespace engine {
+class Driver;
 class TypeRegistry;
-}
+}  // namespace engine
 
 namespace game {
 
 void RegisterShellTypes(engine::TypeRegistry& types);
-void ResetShellRunState();
+void RegisterShellDriverCommands(engine::Driver& driver);
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/RunReset.h"
 
 namespace game {
 
@@ -152,6 +153,7 @@ GameDataRef GameDataScriptableObj::Load(engine::World& world, const std::string&
 }
 
 void GameDataScriptableObj::ForgetLoaded() { Loaded().clear(); }
+static const RunReset resetOnNewRun{&GameDataScriptableObj::ForgetLoaded};
 
 }  // namespace game
 

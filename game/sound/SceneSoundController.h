@@ -11,7 +11,8 @@
 //       }
 //   };
 //
-// and calls CarWashSoundManager::ResetClassValues() from the module's ResetRunState.
+// and registers its reset beside its definition:
+//   static const RunReset resetOnNewRun{&CarWashSoundManager::ResetClassValues};
 #pragma once
 
 #include <array>

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
+#include "game/RunReset.h"
 
 namespace game {
 
@@ -76,6 +77,7 @@ void SoundManager::ResetClassValues() {
     forceTurnOff = false;
     instance.Reset();
 }
+static const RunReset resetOnNewRun{&SoundManager::ResetClassValues};
 
 void SoundManager::Reflect(engine::TypeBuilder<SoundManager>& t) {
     t.Name("SoundManager")

@@ -1,5 +1,8 @@
 // Textures: the pixel-density rule and its per-file override, dynamic textures
 // that game code writes row by row, and asset look-up across the two folders.
+#include <algorithm>
+#include <fstream>
+
 #include "test_render_world.h"
 
 namespace engine::test {
@@ -48,6 +51,45 @@ TEST_F(RenderTextures, PixelsPerUnitFollowTheFolderTheArtIsBuiltInto) {
         EXPECT_GT(id, Renderer::kPlaceholder);
         EXPECT_EQ(r->TextureSize(id), (Vec2{row.expectedUnits, row.expectedUnits}));
     }
+}
+
+TEST_F(RenderTextures, EverySpriteTableUnderArtIsMergedAndAPathSetTwiceNamesBothFiles) {
+    for (const char* folder : {"demo", "broken", "list"}) std::filesystem::create_directories(dir_ / "assets/art/stations" / folder);
+    WriteAsset("art/sprites.json", R"({"art/ui/a.png": {"pixelsPerUnit": 4}})");
+    WriteAsset("art/stations/demo/sprites.json",
+               R"({"art/stations/demo/b.png": {"pivot": [0.5, 0.1]}, "art/ui/a.png": {"pixelsPerUnit": 1}})");
+    // A broken entry spoils its whole file, not just the entries after it.
+    WriteAsset("art/stations/broken/sprites.json", R"({"art/stations/broken/good.png": {"pixelsPerUnit": 3},
+                                                       "art/stations/broken/bad.png": {"pivot": [1]}})");
+    WriteAsset("art/stations/list/sprites.json", "[1, 2]");
+    // The built folder's table is overridden by the source folder's, which is no clash.
+    const auto built = dir_ / "built";
+    std::filesystem::create_directories(built / "art");
+    std::ofstream(built / "art/sprites.json") << R"({"art/ui/a.png": {"pixelsPerUnit": 2}, "art/ui/built.png": {"pixelsPerUnit": 5}})";
+
+    Log::Clear();
+    SpriteTable table;
+    table.Load({built, dir_ / "assets"});
+    ASSERT_TRUE(table.Find("art/ui/a.png"));
+    EXPECT_EQ(table.Find("art/ui/a.png")->pixelsPerUnit, 4);  // the first file in path order keeps it
+    ASSERT_TRUE(table.Find("art/stations/demo/b.png"));
+    EXPECT_EQ(table.Find("art/stations/demo/b.png")->pivot, (Vec2{0.5f, 0.1f}));
+    ASSERT_TRUE(table.Find("art/ui/built.png"));
+    EXPECT_EQ(table.Find("art/ui/built.png")->pixelsPerUnit, 5);
+    EXPECT_FALSE(table.Find("art/stations/broken/good.png"));
+
+    std::vector<std::string> errors;
+    for (const auto& line : Log::Lines())
+        if (line.level == LogLevel::Error) errors.push_back(line.text);
+    ASSERT_EQ(errors.size(), 3u);
+    auto has = [&](std::initializer_list<std::string_view> parts) {
+        return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+            return std::all_of(parts.begin(), parts.end(), [&](std::string_view p) { return e.find(p) != std::string::npos; });
+        });
+    };
+    EXPECT_TRUE(has({"art/stations/demo/sprites.json: 'art/ui/a.png' is already set by ", "assets/art/sprites.json"}));
+    EXPECT_TRUE(has({"art/stations/broken/sprites.json: ", "its sprite settings are ignored"}));
+    EXPECT_TRUE(has({"art/stations/list/sprites.json: expected an object"}));
 }
 
 TEST_F(RenderTextures, ArtDrawnSmallerThanItsPixelsIsAveragedNotPicked) {

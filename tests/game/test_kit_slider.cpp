@@ -13,8 +13,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiTypes.h"
+#include "game/RunReset.h"
 #include "game/interaction/InteractionModule.h"
 #include "game/interaction/ItemsSlider.h"
+#include "game/stations/StationModules.h"
 #include "game/stations/fishing/GameDataFishing.h"
 #include "tests/engine/TestWorld.h"
 
@@ -48,16 +50,17 @@ class SliderWorld : public engine::test::TestWorld {
 public:
     void SetUp() override {
         TestWorld::SetUp();
-        ResetSliderRunState();
+        RunReset::ResetAll();
         ClickCounter::clicks = 0;
         engine::RegisterUiTypes(types_);
         RegisterSliderTypes(types_);
+        RegisterFishingTypes(types_);  // the catalogue the labels come from
         types_.Register<ClickCounter>();
         world().AddSystem(std::make_unique<engine::EventSystem>(world()));
     }
     void TearDown() override {
         TestWorld::TearDown();
-        ResetSliderRunState();
+        RunReset::ResetAll();
     }
 
     // A canvas with the slider (three panels, `items` pictures parked in the
@@ -148,7 +151,7 @@ public:
 
 TEST(FishCatalogue, HoldsTheTwentyKindsInOrder) {
     GameDataFishing::ItemsDataList.clear();
-    ResetSliderRunState();
+    RunReset::ResetAll();
     const auto& list = GameDataFishing::ItemsDataList;
     ASSERT_EQ(list.size(), 20u);
     struct Row {

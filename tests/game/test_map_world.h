@@ -12,6 +12,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/RunReset.h"
 #include "game/ads/AdProvider.h"
 #include "game/ads/AdsManager.h"
 #include "game/map/MapButtonTimer.h"
@@ -32,7 +33,7 @@ class MapWorld : public ShellWorld {
 public:
     void SetUp() override {
         ShellWorld::SetUp();
-        ResetMapRunState();
+        RunReset::ResetAll();
         RegisterMapTypes(types_);
         UseGameTable();
         WriteMapScene(1, 0, 0);
@@ -40,7 +41,7 @@ public:
     }
     void TearDown() override {
         ShellWorld::TearDown();
-        ResetMapRunState();
+        RunReset::ResetAll();
     }
 
     // The shipped MainScene with map button 4 waiting h:m:s.
@@ -76,7 +77,7 @@ public:
         world().SendApplicationQuit();
         prefs_->Save();
         NewRun();
-        ResetMapRunState();
+        RunReset::ResetAll();
     }
 
     GameObject* MapButton(int i) { return world().Find(std::string(kButtons) + std::to_string(i)); }

@@ -199,7 +199,7 @@ TEST_F(ShellGameData, ArtSchoolLocksStartFromTheirPatternEveryRun) {
     EXPECT_EQ(LogCount("to unlock"), 2);
 
     // A new run starts from the pattern again (the locks are never stored).
-    ResetShellRunState();
+    RunReset::ResetAll();
     EXPECT_EQ(shades[5][1], 1);
     EXPECT_EQ(GlobalVariables::stickersLockIndices[63], 1);
 }

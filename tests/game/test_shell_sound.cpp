@@ -2,6 +2,7 @@
 // the stored switches, muted children, play-if-idle, delayed clips and fades.
 #include <gtest/gtest.h>
 
+#include "game/RunReset.h"
 #include "game/shell/ShellModule.h"
 #include "game/sound/SceneSoundController.h"
 #include "game/sound/SoundManager.h"
@@ -22,14 +23,14 @@ class ShellSound : public engine::test::AudioWorld {
 public:
     void SetUp() override {
         AudioWorld::SetUp();
-        ResetShellRunState();
+        RunReset::ResetAll();
         TestStationSound::ResetClassValues();
         RegisterShellTypes(types_);
         types_.Register<TestStationSound>();
     }
     void TearDown() override {
         AudioWorld::TearDown();
-        ResetShellRunState();
+        RunReset::ResetAll();
         TestStationSound::ResetClassValues();
     }
     static std::string Sources(const std::string& clip) {
@@ -78,7 +79,7 @@ TEST_F(ShellSound, StoredSwitchesDecideWhatPlays) {
     for (const Row& row : std::vector<Row>{{1, 1, true, true}, {0, 1, false, true}, {1, 0, true, false}, {1, -1, true, false}}) {
         SCOPED_TRACE(std::to_string(row.sound) + "/" + std::to_string(row.music));
         prefs_->DeleteAll();
-        ResetShellRunState();
+        RunReset::ResetAll();
         prefs_->SetInt("SoundOn", row.sound);
         if (row.music >= 0) prefs_->SetInt("MusicOn", row.music);
         LoadGlobal("Scene" + std::to_string(row.sound) + std::to_string(row.music));

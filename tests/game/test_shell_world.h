@@ -19,6 +19,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiTypes.h"
+#include "game/RunReset.h"
 #include "game/shell/GlobalVariables.h"
 #include "game/shell/MenuManager.h"
 #include "game/shell/MiniGameManager.h"
@@ -62,7 +63,7 @@ class ShellWorld : public engine::test::TestWorld {
 public:
     void SetUp() override {
         TestWorld::SetUp();
-        ResetShellRunState();
+        RunReset::ResetAll();
         MapProbe::storyRequests = 0;
         AdsProbe::interstitials = 0;
         engine::RegisterUiTypes(types_);
@@ -83,14 +84,14 @@ public:
     }
     void TearDown() override {
         TestWorld::TearDown();
-        ResetShellRunState();
+        RunReset::ResetAll();
     }
 
     // Ends the run and starts a new world on the same store and assets.
     void NewRun() {
         const engine::Services services = world().services();
         world_.reset();
-        ResetShellRunState();
+        RunReset::ResetAll();
         world_ = std::make_unique<engine::World>(types_, services);
         world().AddSystem(std::make_unique<engine::EventSystem>(world()));
         world().AddSystem(engine::MakeAnimationSystem());

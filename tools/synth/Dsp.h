@@ -149,4 +149,46 @@ inline Buffer Bubble(double freq, double seconds, double rise) {
     return b;
 }
 
+// ---- Loops and levels -------------------------------------------------------
+
+// A whole number of cycles (at least one) of a rate over a loop, so anything
+// periodic at that rate joins itself at the seam.
+inline double Cycles(double loopSeconds, double hz) { return std::fmax(1.0, std::round(hz * loopSeconds)); }
+// The frequency nearest `hz` that fits the loop a whole number of times.
+inline double FitToLoop(double loopSeconds, double hz) { return Cycles(loopSeconds, hz) / loopSeconds; }
+// A sine that runs `cycles` times over the loop: a seamless modulator.
+inline double LoopSine(double t, double loopSeconds, double cycles, double phase = 0) {
+    return std::sin(kTwoPi * cycles * t / loopSeconds + phase);
+}
+
+inline Buffer NoiseBuffer(double seconds, Rng& rng) {
+    Buffer b = Silence(seconds);
+    for (float& s : b) s = rng.Noise();
+    return b;
+}
+
+inline float Peak(const Buffer& b) {
+    float peak = 0;
+    for (float s : b) peak = std::max(peak, std::fabs(s));
+    return peak;
+}
+
+// Scales to the given peak (a silent buffer stays silent).
+inline void Normalise(Buffer& b, float peak = 1.0f) {
+    const float p = Peak(b);
+    if (p > 0)
+        for (float& s : b) s *= peak / p;
+}
+
+// Fades a loop in and out, turning it into a one-shot of the same length.
+inline void Shape(Buffer& b, double attack, double release) {
+    const double length = TimeOf(b.size());
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const double t = TimeOf(i);
+        const double in = attack > 0 ? std::min(1.0, t / attack) : 1.0;
+        const double out = release > 0 ? std::min(1.0, (length - t) / release) : 1.0;
+        b[i] *= static_cast<float>(Smoothstep(in) * Smoothstep(out));
+    }
+}
+
 }  // namespace synth

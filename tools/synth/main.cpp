@@ -1,5 +1,6 @@
 // pw_synth OUTDIR [NAME...]: writes the game's sounds (all, or the named ones)
-// as 16-bit mono WAV files. `--list` prints the names.
+// as 16-bit mono WAV files. `--list` prints the names (and loop or once);
+// `--check LIST.sounds...` compares the recipes with the build's name lists.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "Synth.h"
 
@@ -23,6 +25,8 @@ void Put16(std::string& out, std::uint16_t v) {
 
 // Scales to the recipe's peak; a one-shot also gets short fades so it starts and ends on silence.
 std::string Encode(synth::Buffer samples, const synth::Recipe& recipe) {
+    for (float& s : samples)
+        if (!std::isfinite(s)) s = 0;  // one bad sample must not become a full-scale crack
     float peak = 0;
     for (float s : samples) peak = std::max(peak, std::fabs(s));
     const float gain = peak > 0 ? recipe.peak / peak : 0.0f;
@@ -59,14 +63,22 @@ std::string Encode(synth::Buffer samples, const synth::Recipe& recipe) {
 
 }  // namespace
 
+static int Report(const std::vector<std::string>& problems) {
+    for (const auto& p : problems) std::cerr << "pw_synth: " << p << "\n";
+    return problems.empty() ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
     const auto& recipes = synth::Recipes();
-    if (argc == 2 && std::string(argv[1]) == "--list") {
-        for (const auto& r : recipes) std::cout << r.name << "\n";
+    if (int bad = Report(synth::CheckRecipes())) return bad;
+    const std::string first = argc > 1 ? argv[1] : "";
+    if (argc == 2 && first == "--list") {
+        for (const auto& r : recipes) std::cout << r.recipe.name << (r.recipe.loop ? " loop" : " once") << "\n";
         return 0;
     }
-    if (argc < 2) {
-        std::cerr << "usage: pw_synth OUTDIR [NAME...] | --list\n";
+    if (first == "--check") return Report(synth::MatchLists(std::vector<std::string>(argv + 2, argv + argc)));
+    if (argc < 2 || first.starts_with("-")) {
+        std::cerr << "usage: pw_synth OUTDIR [NAME...] | --list | --check LIST.sounds...\n";
         return 2;
     }
     const std::filesystem::path dir = argv[1];
@@ -74,15 +86,15 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir, ec);
     std::vector<const synth::Recipe*> chosen;
     for (int i = 2; i < argc; ++i) {
-        auto it = std::find_if(recipes.begin(), recipes.end(), [&](const auto& r) { return r.name == argv[i]; });
+        auto it = std::find_if(recipes.begin(), recipes.end(), [&](const auto& r) { return r.recipe.name == argv[i]; });
         if (it == recipes.end()) {
             std::cerr << "pw_synth: no sound called '" << argv[i] << "'\n";
             return 2;
         }
-        chosen.push_back(&*it);
+        chosen.push_back(&it->recipe);
     }
     if (chosen.empty())
-        for (const auto& r : recipes) chosen.push_back(&r);
+        for (const auto& r : recipes) chosen.push_back(&r.recipe);
     for (const synth::Recipe* r : chosen) {
         const std::string wav = Encode(r->make(), *r);
         const auto file = dir / (r->name + ".wav");

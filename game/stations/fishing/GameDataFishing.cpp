@@ -1,3 +1,4 @@
+#include "game/RunReset.h"
 #include "game/stations/fishing/GameDataFishing.h"
 
 namespace game {
@@ -28,5 +29,6 @@ std::vector<GameItemData> GameDataFishing::Catalogue() {
 }
 
 void GameDataFishing::ResetClassValues() { ItemsDataList = Catalogue(); }
+static const RunReset resetOnNewRun{&GameDataFishing::ResetClassValues};
 
 }  // namespace game

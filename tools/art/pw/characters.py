@@ -314,11 +314,3 @@ def member(doc, name, x, ground, s=1.0):
     return g(MEMBERS[name](doc), "translate(%s %s) scale(%s) translate(%s %s)" % (
         f(x), f(ground), f(s), f(-CX), f(-GROUND)))
 
-
-def files():
-    out = {}
-    for k, fn in MEMBERS.items():
-        d = Doc(CW, CH, k)
-        d.add(fn(d))
-        out["characters/%s.svg" % k] = d
-    return out

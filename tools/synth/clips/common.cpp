@@ -1,30 +1,11 @@
-// Recipes of the short sounds and ambient loops. Fixed seeds throughout.
+// The shared short sounds and ambient loops. Fixed seeds throughout.
 #include <algorithm>
 
 #include "Synth.h"
 
 namespace synth {
 
-const std::vector<Recipe>& Recipes() {
-    static const std::vector<Recipe> recipes = {
-        {"click", Click, false, 0.55f},
-        {"pop", Pop, false, 0.6f},
-        {"bubble", BubbleTrail, false, 0.55f},
-        {"splash", Splash, false, 0.6f},
-        {"water_loop", WaterLoop, true, 0.35f},
-        {"wind_loop", WindLoop, true, 0.35f},
-        {"cheer", Cheer, false, 0.7f},
-        {"fanfare", Fanfare, false, 0.65f},
-        {"star_ding", StarDing, false, 0.6f},
-        {"coin", Coin, false, 0.42f},
-        {"whoosh", Whoosh, false, 0.55f},
-        {"error_buzz", ErrorBuzz, false, 0.35f},
-        {"camera_shutter", CameraShutter, false, 0.6f},
-        {"scrub_loop", ScrubLoop, true, 0.4f},
-        {"tune_loop", TuneLoop, true, 0.45f},
-    };
-    return recipes;
-}
+namespace {
 
 Buffer Click() {
     Buffer b = Silence(0.05);
@@ -63,7 +44,7 @@ Buffer BubbleTrail() {
     return b;
 }
 
-Buffer Splash() {
+Buffer SplashSound() {
     Buffer b = Silence(1.1);
     Rng rng(3);
     Biquad lp1, lp2;
@@ -327,5 +308,24 @@ Buffer ScrubLoop() {
         return soft.Process(static_cast<float>((band.Process(x) + 0.15 * air.Process(x)) * env));
     });
 }
+
+}  // namespace
+
+const Register kCommon{
+    {"click", Click, kOnce, 0.55f},
+    {"pop", Pop, kOnce, 0.6f},
+    {"bubble", BubbleTrail, kOnce, 0.55f},
+    {"splash", SplashSound, kOnce, 0.6f},
+    {"water_loop", WaterLoop, kLoop, 0.35f},
+    {"wind_loop", WindLoop, kLoop, 0.35f},
+    {"cheer", Cheer, kOnce, 0.7f},
+    {"fanfare", Fanfare, kOnce, 0.65f},
+    {"star_ding", StarDing, kOnce, 0.6f},
+    {"coin", Coin, kOnce, 0.42f},
+    {"whoosh", Whoosh, kOnce, 0.55f},
+    {"error_buzz", ErrorBuzz, kOnce, 0.35f},
+    {"camera_shutter", CameraShutter, kOnce, 0.6f},
+    {"scrub_loop", ScrubLoop, kLoop, 0.4f},
+};
 
 }  // namespace synth

@@ -1,0 +1,1 @@
+"""One generator module per station: <id>_files.py."""
