@@ -48,6 +48,8 @@ std::string UsageText(const std::string& programName) {
            "  --monkey-steps N             monkey actions (default 2000)\n"
            "  --monkey-scenes all|NAME,... scenes to play in turn (default all: from the start)\n"
            "  --verbose                    print each script step as it runs\n"
+           "  --draw                       headless: draw frames off screen too, as a window\n"
+           "                               would (memory and speed measurements)\n"
            "  --record FILE                write this session's input as a driver script\n"
            "  --data DIR                   keep preferences and saves in DIR\n"
            "  --assets DIR                 load scenes and art from DIR\n"
@@ -82,6 +84,8 @@ std::optional<int> ParseOptions(const std::vector<std::string>& args, AppOptions
             out.headless = true;
         } else if (a == "--verbose") {
             out.verbose = true;
+        } else if (a == "--draw") {
+            out.drawHeadless = true;
         } else if (a == "--window") {
             if (!(v = need(i, a))) return 2;
             const size_t x = v->find('x');
@@ -314,6 +318,11 @@ void Application::Step() {
     if (recorder_) recorder_->Tick();
     world_->Tick(TickLength());
     ++ticks_;
+    if (options_.drawHeadless && ticks_ % 4 == 0)
+        if (auto* headless = dynamic_cast<HeadlessPlatform*>(platform_.get())) {
+            std::string error;
+            if (!headless->Draw(*world_, error)) Log::Warning("Off-screen frame not drawn: " + error);
+        }
 }
 
 int Application::Run() {

@@ -35,6 +35,7 @@ struct AppOptions {
     int windowWidth = 0, windowHeight = 0;
     bool mute = false;
     bool verbose = false;               // driver prints each step
+    bool drawHeadless = false;          // headless: draw every fourth tick off screen, as a window would (measurements)
     std::string record;                 // write the session's input as a driver script
     std::optional<std::uint64_t> monkey;  // seed of random play instead of a script
     int monkeySteps = 2000;
