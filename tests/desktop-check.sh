@@ -94,6 +94,8 @@ case "$case" in
     game_pid=$!
     box=$(window "Pinewander: saves") || fail "no message box about saves"
     grep -q "will not be kept" "$work/err" || fail "stderr does not say saves are not kept"
+    temporary=$(sed -n 's/.*until then it is in \(.*\))$/\1/p' "$work/err")
+    [ -d "$temporary" ] || fail "stderr does not say where this session's saves are"
     xdotool key --window "$box" Return
     game=$(window "Pinewander") || fail "no game window after the box"
     for _ in $(seq 100); do grep -q "Scene loaded: Splash" "$work/err" && break; sleep 0.1; done
@@ -106,6 +108,7 @@ case "$case" in
     kill -TERM "$game_pid"  # a closed window
     ended
     [ "$code" = 0 ] || fail "exit code $code after closing, expected 0"
+    rm -rf "$temporary"
     echo "ok: saves said to be lost, the game played, F11 switched to full screen"
     ;;
   nospace)

@@ -203,7 +203,10 @@ bool Application::Setup(std::string& error) {
         std::cerr << options_.programName << ": no --data given: this run keeps its saves in " << dataDir.string() << "\n";
     } else if (dataDir.empty()) {
         dataDir = DefaultDataFolder(options_.organisation, options_.programName, dataNote_);
-        if (dataDir.empty()) dataDir = MakeTemporaryDataFolder(options_.programName);
+        if (dataDir.empty()) {
+            dataDir = MakeTemporaryDataFolder(options_.programName);
+            if (!dataDir.empty()) dataNote_ += " (until then it is in " + dataDir.string() + ")";
+        }
         if (dataDir.empty()) {
             error = dataNote_ + "; no temporary folder could be made either";
             return false;
