@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # The desktop program as a player or a parent meets it; the window cases under a private Xvfb:
 #   nodata      a headless script without --data plays in a fresh temporary folder, named on
-#               stderr, never in the player's own saves
+#               stderr, never in the player's own saves nor, without HOME, the current folder
 #   nodisplay   no display: one line naming --headless, exit code 2
 #   baddata     a damaged level table: a message box with file, line and reason, then exit 2
 #   nosaves     no folder for saves: said in a box and on stderr; the game then plays; F11
-#               works; no sound library chatter
+#               and Alt+Enter switch full screen; no sound library chatter
 #   nospace     Space, the scripts' shortcut that finishes a station, does nothing in a window
 # Skipped (exit 77) where Xvfb, xdotool or xwininfo is not installed.
 #   desktop-check.sh PINEWANDER ASSETS CASE
 set -u
-exe=$1 assets=$2 case=$3
+exe=$(realpath "$1") assets=$2 case=$3
 work=$(mktemp -d)
 xvfb_pid="" game_pid=""
 cleanup() {
@@ -33,6 +33,13 @@ if [ "$case" = nodata ]; then
   grep -q "Marker" "$folder/preferences.txt" 2>/dev/null || fail "$folder holds no store with the marker"
   rm -rf "$folder"
   [ -z "$(ls -A "$work/home")" ] || fail "the home folder was written: $(find "$work/home" | head)"
+  # Without HOME either: never a folder under the current one.
+  mkdir -p "$work/here"
+  (cd "$work/here" && env -u HOME -u XDG_DATA_HOME "$exe" --headless --script "$work/mark.play" 2>"$work/err") ||
+    fail "without HOME the script failed"
+  folder=$(sed -n 's/.*this run keeps its saves in //p' "$work/err")
+  [ -n "$folder" ] && rm -rf "$folder"
+  [ -z "$(ls -A "$work/here")" ] || fail "saves went under the current folder: $(find "$work/here" | head)"
   echo "ok: played in $folder"
   exit 0
 fi
@@ -103,13 +110,16 @@ case "$case" in
     xdotool key --window "$game" F11
     for _ in $(seq 50); do grep -qE "Full screen (on|cannot)" "$work/err" && break; sleep 0.1; done
     grep -q "Full screen on" "$work/err" || fail "F11 did not switch to full screen"
+    xdotool key --window "$game" alt+Return
+    for _ in $(seq 50); do grep -qE "Full screen (off|cannot)" "$work/err" && break; sleep 0.1; done
+    grep -q "Full screen off" "$work/err" || fail "Alt+Enter did not leave full screen"
     # Sound library chatter, where there is no sound card, stays out of the player's way.
     ! grep -q "^ALSA lib" "$work/err" || fail "the sound library's own lines reached stderr"
     kill -TERM "$game_pid"  # a closed window
     ended
     [ "$code" = 0 ] || fail "exit code $code after closing, expected 0"
     rm -rf "$temporary"
-    echo "ok: saves said to be lost, the game played, F11 switched to full screen"
+    echo "ok: saves said to be lost, the game played, F11 and Alt+Enter switched full screen"
     ;;
   nospace)
     "$exe" --mute --start CarWash --data "$work/data" 2>"$work/err" &
