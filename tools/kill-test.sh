@@ -238,7 +238,7 @@ check_folder() {
     name=${f##*/}
     case "$name" in
       "$store_name") ;;
-      "$store_name.tmp") tmp_now=1 ;;
+      "$store_name".tmp|"$store_name".tmp.??????) tmp_now=1 ;;
       "$store_name".corrupt-*) corrupt=$((corrupt + 1)); note_failure "store set aside" "$name" ;;
       *) listing+=("$name") ;;
     esac
@@ -332,7 +332,7 @@ check_restart() {
   grep -q 'is unusable' "$work/round.err" && { corrupt=$((corrupt + 1)); note_failure "store set aside on restart" "$(grep -m1 'is unusable' "$work/round.err")"; }
   if [ $tmp_before = 1 ] && [ "$started" -gt 0 ]; then
     if grep -q 'left by an interrupted save' "$work/round.err"; then cleaned=$((cleaned + 1))
-    else strays=$((strays + 1)); note_failure "temporary file not cleaned" "$store_name.tmp survived a restart"; fi
+    else strays=$((strays + 1)); note_failure "temporary file not cleaned" "$store_name.tmp* survived a restart"; fi
   fi
 }
 
@@ -350,7 +350,7 @@ finish_chain() {
   [ $rc = 0 ] || { run_failures=$((run_failures + 1)); note_failure "final run failed (exit $rc)" "$(tail -n 3 "$work/round.err" | tr '\n' ' ')"; }
   check_restart 1
   check_folder
-  [ $tmp_now = 1 ] && { strays=$((strays + 1)); note_failure "temporary file left" "$store_name.tmp after a clean quit"; }
+  [ $tmp_now = 1 ] && { strays=$((strays + 1)); note_failure "temporary file left" "$store_name.tmp* after a clean quit"; }
   [ $keep = 1 ] || rm -rf "$data"
   run=0
 }

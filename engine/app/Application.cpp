@@ -105,6 +105,10 @@ std::optional<int> ParseOptions(const std::vector<std::string>& args, AppOptions
             out.record = *v;
         } else if (a == "--data") {
             if (!(v = need(i, a))) return 2;
+            if (v->empty()) {
+                message = out.programName + ": --data needs a folder name, not an empty one\n";
+                return 2;
+            }
             out.dataDir = *v;
         } else if (a == "--assets") {
             if (!(v = need(i, a))) return 2;
@@ -214,6 +218,19 @@ bool Application::Setup(std::string& error) {
         if (!dataNote_.empty()) std::cerr << options_.programName << ": " << dataNote_ << "\n";
     }
     data_ = std::make_unique<DataFolder>(dataDir);
+    // Before the store is read: a second copy must not touch the first one's files.
+    std::string lockError;
+    switch (data_->Lock(&lockError)) {
+        case DataFolder::LockResult::Held: break;
+        case DataFolder::LockResult::Busy:
+            alreadyRunning_ = true;
+            error = "the game is already running with the data folder " + data_->Root().string() +
+                    "; this copy does not start";
+            return false;
+        case DataFolder::LockResult::Unavailable:
+            Log::Warning("data folder: " + lockError + "; nothing keeps a second copy from using it");
+            break;
+    }
     clock_ = std::make_unique<Clock>();
     prefs_ = std::make_unique<PrefStore>(data_->Root() / "preferences.txt", clock_.get());
     prefs_->Load();
@@ -337,7 +354,7 @@ int Application::Run() {
     std::string error;
     if (!Setup(error)) {
         std::cerr << options_.programName << ": " << error << "\n";
-        return 2;
+        return alreadyRunning_ ? kExitAlreadyRunning : 2;
     }
     return RunHeadless();
 }
@@ -372,10 +389,10 @@ int Application::RunHeadless() {
         return 2;
     }
     StartRun();
-    const int code = driver.Run(script);
+    int code = driver.Run(script);
     if (!runEnded_) EndRun(RunEnd::Graceful);
     if (recorder_) recorder_->Write();
-    return code;
+    return driver.Finish(script, code);
 }
 
 int Application::RunMonkey() {

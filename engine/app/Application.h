@@ -48,6 +48,10 @@ struct AppOptions {
     std::string organisation = "games";
 };
 
+// Exit code when another copy already runs on the same data folder; the others (0, 1, 2, 3)
+// are listed in docs/engine.md.
+inline constexpr int kExitAlreadyRunning = 4;
+
 // Parses the command line. Returns an exit code when the program should stop
 // at once (help, version, bad arguments), with what to print in `message`.
 // `out.programName` names the program in the texts.
@@ -118,6 +122,8 @@ private:
     int RunWindowed();
     bool Setup(std::string& error);
     void ShowProblem(const std::string& title, const std::string& text, bool fatal);
+    // The refusal of a second copy, in a message box for a while (windowed runs only).
+    void ShowAlreadyRunning();
 
     Module& module_;
     AppOptions options_;
@@ -132,6 +138,7 @@ private:
     std::unique_ptr<World> world_;
     std::unique_ptr<Recorder> recorder_;
     bool quitRequested_ = false;
+    bool alreadyRunning_ = false;
     bool runEnded_ = true;
     std::string dataNote_;      // where saves go, when not where a player would look
     std::string sceneFailure_;  // the first scene that could not be loaded, and why

@@ -3,24 +3,29 @@
 // fixed-tick loop that catches up by a capped number of ticks, and a drawn
 // frame after each batch of ticks.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
+#include <future>
 #include <iostream>
+#include <memory>
+#include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/app/Recorder.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/render/AssetFiles.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Viewport.h"
@@ -99,7 +104,8 @@ public:
         if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 && mode.refresh_rate >= 20)
             framePeriod_ = 1.0 / mode.refresh_rate;
         const std::filesystem::path icon = FindAssetFile({o.builtAssetDir, o.assetDir}, "desktop/" + o.programName + ".png");
-        if (SDL_Surface* picture = icon.empty() ? nullptr : IMG_Load(icon.string().c_str())) {
+        std::string iconError;
+        if (SDL_Surface* picture = icon.empty() ? nullptr : LoadImageFile(icon, iconError)) {
             SDL_SetWindowIcon(window_, picture);
             SDL_FreeSurface(picture);
         }
@@ -307,6 +313,25 @@ void Application::ShowProblem(const std::string& title, const std::string& text,
         std::cerr << options_.programName << ": the message could not be shown in a window (" << SDL_GetError() << ")\n";
 }
 
+void Application::ShowAlreadyRunning() {
+    // On a thread with a time limit: a dialog nobody answers (a copy started by a script on a
+    // virtual display) must not keep this copy alive.
+    const std::string title = config_.title;
+    const std::string text = title + " is already running with the data folder\n" + data_->Root().string() +
+                             "\n\nClose the running game first.";
+    auto shown = std::make_shared<std::promise<void>>();
+    std::future<void> done = shown->get_future();
+    std::thread([title, text, shown] {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr);
+        shown->set_value();
+    }).detach();
+    if (done.wait_for(std::chrono::seconds(20)) == std::future_status::ready) return;
+    // The dialog thread is still inside the windowing library: leave without tearing it down.
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(kExitAlreadyRunning);
+}
+
 int Application::RunWindowed() {
     const std::string noDisplay = options_.programName +
         ": no display found: use --headless --script FILE (or --headless --monkey SEED) to play without a window";
@@ -328,6 +353,11 @@ int Application::RunWindowed() {
     std::string error;
     if (!Setup(error)) {
         std::cerr << options_.programName << ": " << error << "\n";
+        if (alreadyRunning_) {
+            ShowAlreadyRunning();
+            SDL_Quit();
+            return kExitAlreadyRunning;
+        }
         ShowProblem(options_.programName + " cannot start", "The game's files are damaged or missing:\n\n" + error +
                     "\n\nGame files: " + options_.assetDir.string(), true);
         SDL_Quit();

@@ -232,9 +232,25 @@ bool RelaunchFollows(const Script& script, size_t index) {
     return next.size() >= 2 && next[0] == "app" && (next[1] == "restart" || next[1] == "kill");
 }
 
+bool ExpectsFailedSaves(const Script& script) {
+    for (const ScriptLine& line : script.lines)
+        if (line.words.size() == 2 && line.words[0] == "pref" && line.words[1] == "expect-failed-saves") return true;
+    return false;
+}
+
 }  // namespace
 
+int Driver::Finish(const Script& script, int code) {
+    const PrefStore& p = app_.prefs();
+    if (p.FailedSaves() == 0 || ExpectsFailedSaves(script)) return code;
+    std::cerr << script.file << ": " << p.FailedSaves() << " save(s) of the store failed; the first: "
+              << p.FirstFailure() << std::endl;
+    return code != 0 ? code : 1;
+}
+
 int Driver::Run(const Script& script) {
+    // Wherever the line stands, it covers the whole script.
+    savesMayFail_ = ExpectsFailedSaves(script);
     for (size_t i = 0; i < script.lines.size(); ++i) {
         const ScriptLine& line = script.lines[i];
         if (app_.options().verbose) std::cout << "[play] " << line.Where() << ": " << Join(line.words, 0) << std::endl;
@@ -637,6 +653,7 @@ void Driver::RegisterBuiltins() {
         "pref",
         [](const ScriptLine& l) -> std::string {
             if (l.words.size() >= 2 && l.words[1] == "delete") return CheckArgCount(l, 2, 2);
+            if (l.words.size() >= 2 && l.words[1] == "expect-failed-saves") return CheckArgCount(l, 1, 1);
             if (l.words.size() >= 2 && l.words[1] == "set") {
                 if (auto e = CheckArgCount(l, 4, 4); !e.empty()) return "pref set KEY int|string|float VALUE";
                 const std::string& type = l.words[3];
@@ -646,15 +663,17 @@ void Driver::RegisterBuiltins() {
                 if (type == "string") return {};
                 return "pref set KEY int|string|float VALUE";
             }
-            return "pref set KEY TYPE VALUE, or pref delete KEY";
+            return "pref set KEY TYPE VALUE, pref delete KEY, or pref expect-failed-saves";
         },
         [](Driver& d, const ScriptLine& l) {
             PrefStore& p = d.app().prefs();
+            if (l.words[1] == "expect-failed-saves") return CommandResult::Ok();
             if (l.words[1] == "delete") p.DeleteKey(l.words[2]);
             else if (l.words[3] == "int") p.SetInt(l.words[2], Int(l.words[4]));
             else if (l.words[3] == "float") p.SetFloat(l.words[2], Float(l.words[4]));
             else p.SetString(l.words[2], l.words[4]);
-            if (!p.Save()) return CommandResult::Fail("expected the store to save, got a write error");
+            if (!p.Save() && !d.savesMayFail_)
+                return CommandResult::Fail("expected the store to save, got a write error (see the log)");
             return CommandResult::Ok();
         });
     Register(

@@ -43,6 +43,9 @@ public:
 
     bool Validate(const Script& script, std::string& error) const;
     int Run(const Script& script);  // 0 all passed, 1 an expectation failed
+    // After the run has ended (its last save done): a script in which a store save failed ends
+    // with 1 and a line naming the failure, unless it says `pref expect-failed-saves`.
+    int Finish(const Script& script, int code);
 
     // --- for command handlers ---
     Application& app() { return app_; }
@@ -74,6 +77,7 @@ private:
     std::map<std::string, ExtraExpectation> expectations_;
     Vec2 lastPointer_{0, 0};
     bool pressed_ = false;
+    bool savesMayFail_ = false;
 };
 
 // Checks shared by command validators. Each returns an error text or empty.

@@ -7,16 +7,22 @@
 
 namespace engine {
 
-DateTime SystemLocalNow() {
-    const std::time_t now = std::time(nullptr);
+DateTime LocalDateTime(std::time_t when) {
     std::tm local{};
-    if (localtime_r(&now, &local) == nullptr) return DateTime::MinValue();
-    DateTime value{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                   local.tm_hour,        local.tm_min,     local.tm_sec};
+    // Too far out for the C library: the side it lies on is still known.
+    if (localtime_r(&when, &local) == nullptr) return when > 0 ? DateTime::MaxValue() : DateTime::MinValue();
+    // Outside years 1..9999 the calendar saturates, as DateTime arithmetic does; it never wraps.
+    const long long year = static_cast<long long>(local.tm_year) + 1900;
+    if (year > 9999) return DateTime::MaxValue();
+    if (year < 1) return DateTime::MinValue();
+    DateTime value{static_cast<int>(year), local.tm_mon + 1, local.tm_mday,
+                   local.tm_hour,          local.tm_min,     local.tm_sec};
     // A leap second (tm_sec == 60) is not representable; hold at :59.
     if (value.second > 59) value.second = 59;
     return value.IsValid() ? value : DateTime::MinValue();
 }
+
+DateTime SystemLocalNow() { return LocalDateTime(std::time(nullptr)); }
 
 Clock::Clock() : base_(SystemLocalNow()) {}
 

@@ -2,12 +2,17 @@
 // test or the scripted driver sets it, after which it runs only on ticks and Advance().
 #pragma once
 
+#include <ctime>
+
 #include "engine/platform/DateTime.h"
 
 namespace engine {
 
 // System local time now, truncated to whole seconds.
 DateTime SystemLocalNow();
+// Local time at `when`; past the year 9999 it holds at DateTime::MaxValue(), before the year 1
+// at MinValue().
+DateTime LocalDateTime(std::time_t when);
 
 class Clock {
 public:

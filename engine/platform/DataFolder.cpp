@@ -2,7 +2,13 @@
 // disk), then a canonical-path containment check that catches escaping symlinks.
 #include "engine/platform/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <iterator>
 #include <system_error>
 
@@ -59,6 +65,34 @@ DataFolder::DataFolder(fs::path root) {
     if (ec) Log::Warning("data folder: cannot create " + root_.string() + ": " + ec.message());
     canonicalRoot_ = fs::weakly_canonical(root_, ec);
     if (ec) canonicalRoot_ = root_;
+}
+
+DataFolder::~DataFolder() {
+    if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+DataFolder::LockResult DataFolder::Lock(std::string* error) {
+    if (lockFd_ >= 0) return LockResult::Held;
+    // The folder itself, not a file in it: nothing to leave behind, and it works read-only.
+    // Close-on-exec, so a helper program the game starts cannot keep the lock alive.
+    const int fd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error) *error = "cannot open " + root_.string() + ": " + std::generic_category().message(errno);
+        return LockResult::Unavailable;
+    }
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        const int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK) {
+            if (error) *error = root_.string() + " is in use by another running copy";
+            return LockResult::Busy;
+        }
+        if (error) *error = "cannot lock " + root_.string() + ": " + std::generic_category().message(err);
+        return LockResult::Unavailable;
+    }
+    lockFd_ = fd;
+    return LockResult::Held;
 }
 
 std::optional<fs::path> DataFolder::Resolve(std::string_view relative) const {
@@ -121,7 +155,7 @@ std::optional<std::vector<std::uint8_t>> DataFolder::Read(std::string_view relat
     const auto path = ResolveFile(relative, "read");
     if (!path) return std::nullopt;
     std::string error;
-    auto bytes = ReadFile(*path, &error);
+    auto bytes = ReadRegularFile(*path, SIZE_MAX, &error);
     if (!bytes) Log::Warning("data folder: " + error);
     return bytes;
 }

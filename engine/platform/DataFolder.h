@@ -16,6 +16,16 @@ class DataFolder {
 public:
     // Creates the folder (and parents) if missing; a failure is logged, later calls then fail.
     explicit DataFolder(std::filesystem::path root);
+    ~DataFolder();
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    enum class LockResult { Held, Busy, Unavailable };
+    // One process per folder: takes an advisory lock (flock) on the folder itself, kept for this
+    // object's lifetime and dropped by the system when the process dies, so a kill never leaves
+    // it locked. Busy: another live process holds it. Unavailable: the folder cannot be locked
+    // (missing, or a file system without locks); *error says why.
+    LockResult Lock(std::string* error = nullptr);
 
     // The root made absolute.
     const std::filesystem::path& Root() const { return root_; }
@@ -45,6 +55,7 @@ private:
 
     std::filesystem::path root_;
     std::filesystem::path canonicalRoot_;
+    int lockFd_ = -1;
 };
 
 }  // namespace engine

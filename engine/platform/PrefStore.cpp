@@ -30,6 +30,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kHeader = "pinewander-prefs\t1";
 constexpr std::string_view kEnd = "end\t";
+// Far beyond any real store; a larger file is not read into memory at all.
+constexpr std::size_t kMaxFileBytes = 64u << 20;
 
 void AppendEscaped(std::string& out, std::string_view text) {
     for (const char c : text) {
@@ -164,26 +166,21 @@ void PrefStore::Load() {
     dirty_ = false;
     std::error_code ec;
 
-    const fs::path temp = AtomicTempPath(file_);
-    const fs::file_status tempStatus = fs::symlink_status(temp, ec);
-    if (fs::exists(tempStatus) && !fs::is_directory(tempStatus)) {
-        if (fs::remove(temp, ec)) {
-            Log::Warning("preferences: removed " + temp.string() + " left by an interrupted save");
-        } else {
-            Log::Warning("preferences: cannot remove " + temp.string() + ": " + ec.message());
-        }
+    for (const fs::path& temp : RemoveStaleTemps(file_, "preferences")) {
+        Log::Warning("preferences: removed " + temp.string() + " left by an interrupted save");
     }
 
     const fs::file_status status = fs::symlink_status(file_, ec);
     if (status.type() == fs::file_type::not_found) return;
 
     std::string error;
-    const auto text = ReadTextFile(file_, &error);
-    if (!text) {
+    const auto bytes = ReadRegularFile(file_, kMaxFileBytes, &error);
+    if (!bytes) {
         SetAside(error);
         return;
     }
-    if (const auto reason = LoadText(*text)) SetAside(*reason);
+    const std::string text(bytes->begin(), bytes->end());
+    if (const auto reason = LoadText(text)) SetAside(*reason);
 }
 
 std::optional<std::string> PrefStore::LoadText(std::string_view text) {
@@ -302,7 +299,9 @@ bool PrefStore::Save() {
     if (!dirty_ && fs::exists(file_, ec)) return true;
     std::string error;
     if (!WriteFileAtomic(file_, ToText(), &error)) {
-        Log::Error("preferences not saved to " + file_.string() + ": " + error);
+        const std::string message = "preferences not saved to " + file_.string() + ": " + error;
+        Log::Error(message);
+        if (failedSaves_++ == 0) firstFailure_ = message;
         return false;
     }
     dirty_ = false;

@@ -21,8 +21,9 @@ public:
     explicit PrefStore(std::filesystem::path file, const Clock* clock = nullptr);
 
     // Replaces the in-memory store with the file's contents. A missing file is an empty store;
-    // an unreadable or malformed one is renamed to "<file>.corrupt-YYYYMMDD-HHMMSS[-N]" and the
-    // store starts empty. A leftover "<file>.tmp" from a killed write is deleted.
+    // an unreadable or malformed one, or anything but a regular file (a FIFO is never waited on),
+    // is renamed to "<file>.corrupt-YYYYMMDD-HHMMSS[-N]" and the store starts empty. Temporaries
+    // a killed write left are deleted; those a live writer holds are not.
     void Load();
     // Load() without the file: replaces the store with `text` in the file format. Malformed
     // text leaves the store empty and returns the reason.
@@ -47,6 +48,9 @@ public:
     // does not exist. On failure logs an error naming the file, stays dirty and returns false.
     bool Save();
     bool Dirty() const { return dirty_; }
+    // Saves that failed since construction, and the error line of the first.
+    int FailedSaves() const { return failedSaves_; }
+    const std::string& FirstFailure() const { return firstFailure_; }
 
     const std::filesystem::path& File() const { return file_; }
     std::vector<std::string> Keys() const;
@@ -61,6 +65,8 @@ private:
     const Clock* clock_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
+    int failedSaves_ = 0;
+    std::string firstFailure_;
 };
 
 }  // namespace engine

@@ -3,21 +3,19 @@
 #include "engine/render/Cutout.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "engine/render/ImageFile.h"
 
 namespace engine {
 
 namespace {
 
 SDL_Surface* LoadRgba(const std::filesystem::path& file, std::string& error) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) {
-        error = "cannot read " + file.string() + ": " + IMG_GetError();
-        return nullptr;
-    }
+    SDL_Surface* loaded = LoadImageFile(file, error);
+    if (!loaded) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) error = "cannot convert " + file.string() + ": " + SDL_GetError();

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Cutout.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/DynamicTexture.h"
 #include "engine/render/Raster.h"
 #include "engine/render/SoftwareQuads.h"
@@ -190,8 +191,9 @@ TextureId Renderer::Load(std::string_view assetPath) {
     if (file.empty())
         return fail("not found (looked in " + (roots_.built.empty() ? std::string() : roots_.built.string() + " and ") +
                     (roots_.source.empty() ? std::string("no asset folder") : roots_.source.string()) + ")");
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) return fail(std::string("cannot be read: ") + IMG_GetError());
+    std::string error;
+    SDL_Surface* loaded = LoadImageFile(file, error);
+    if (!loaded) return fail("is unusable (" + error + ")");
     // The output's own format: the software renderer blends it without converting.
     SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);

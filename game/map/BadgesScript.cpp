@@ -110,10 +110,10 @@ void BadgesScript::RefreshBadgesPopUp() {
 void BadgesScript::SaveBadges() {
     LoadStored();
     tempSaveString = StoredForm(GlobalVariables::badges);
-    Log::Info("Badges saved: " + tempSaveString);
     engine::PrefStore& prefs = world().prefs();
     prefs.SetString(kKey, tempSaveString);
-    prefs.Save();
+    // Said only once it is on disk; the store has logged a failed save itself.
+    if (prefs.Save()) Log::Info("Badges saved: " + tempSaveString);
 }
 
 void BadgesScript::Reflect(engine::TypeBuilder<BadgesScript>& t) {

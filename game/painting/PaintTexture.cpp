@@ -10,6 +10,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/render/ImageFile.h"
+
 namespace daubwork {
 
 std::uint8_t ChannelToByte(float c) {
@@ -58,8 +60,12 @@ TextureHandle LoadTextureFile(const std::filesystem::path& file, std::string* er
         if (error) *error = "cannot read " + file.string() + ": " + why;
         return TextureHandle{};
     };
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) return fail(IMG_GetError());
+    std::string why;
+    SDL_Surface* loaded = engine::LoadImageFile(file, why);
+    if (!loaded) {
+        if (error) *error = why;  // already names the file
+        return TextureHandle{};
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) return fail(SDL_GetError());

@@ -83,8 +83,8 @@ void GlobalVariables::StoreLockStates(engine::PrefStore& prefs, const GameDataSc
     if (table.levels.empty()) return;
     const std::string text = LockStatesText(table);
     prefs.SetString(kGameDataKey, text);
-    prefs.Save();
-    Log::Info("GameData saved: " + text);
+    // The store has logged a failed save itself.
+    if (prefs.Save()) Log::Info("GameData saved: " + text);
 }
 
 void GlobalVariables::LevelDataToPreferences() {

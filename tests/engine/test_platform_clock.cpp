@@ -75,5 +75,27 @@ TEST(PlatformClock, SyncToSystemDropsTicksUntilSetIsUsed) {
     EXPECT_TRUE(clock.IsOverridden());
 }
 
+TEST(PlatformClock, SystemTimesOutsideTheCalendarSaturateAndNeverWrap) {
+    // time_t of 9999-12-31 23:59:59 UTC; local time is at most a day away from it.
+    const std::time_t lastUtc = static_cast<std::time_t>(DateTime::MaxValue().ToSeconds() -
+                                                         DateTime{1970, 1, 1, 0, 0, 0}.ToSeconds());
+    const std::time_t year10001 = lastUtc + 400LL * 86400;
+    struct Case {
+        std::time_t when;
+        DateTime expected;
+    };
+    const Case cases[] = {
+        {year10001, DateTime::MaxValue()},
+        {lastUtc + 3LL * 86400, DateTime::MaxValue()},
+        {std::numeric_limits<std::time_t>::max(), DateTime::MaxValue()},  // beyond the C library
+        {-70000000000LL, DateTime::MinValue()},                             // before the year 1
+        {std::numeric_limits<std::time_t>::min(), DateTime::MinValue()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LocalDateTime(c.when), c.expected) << c.when;
+    const DateTime ordinary = LocalDateTime(1800000000);  // January 2027
+    EXPECT_TRUE(ordinary.IsValid());
+    EXPECT_EQ(ordinary.year, 2027);
+}
+
 }  // namespace
 }  // namespace engine

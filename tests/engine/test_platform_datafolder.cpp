@@ -1,7 +1,11 @@
 // Tests for the data folder: containment of hostile paths (lexical and through symlinks) and
 // the file operations on top of it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -194,6 +198,68 @@ TEST_F(PlatformDataFolder, FailuresAreWarningsNotExceptions) {
     EXPECT_TRUE(folder.ListFiles("not-yet-created").empty());  // First start: no saves yet.
     EXPECT_FALSE(folder.Exists("absent.txt"));
     EXPECT_EQ(Log::Count(LogLevel::Warning), 0u);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(PlatformDataFolder, OneHolderAtATimeAndTheLockGoesWithItsHolder) {
+    {
+        DataFolder first(root_);
+        DataFolder second(root_ / "." / "");  // the same folder, written another way
+        std::string error;
+        EXPECT_EQ(first.Lock(&error), DataFolder::LockResult::Held) << error;
+        EXPECT_EQ(first.Lock(), DataFolder::LockResult::Held);  // asking again is harmless
+        EXPECT_EQ(second.Lock(&error), DataFolder::LockResult::Busy);
+        EXPECT_EQ(error, root_.string() + " is in use by another running copy");
+    }
+    // Released with its holder, and nothing was left in the folder to mark it.
+    DataFolder again(root_);
+    EXPECT_EQ(again.Lock(), DataFolder::LockResult::Held);
+    EXPECT_TRUE(fs::is_empty(root_));
+}
+
+TEST_F(PlatformDataFolder, AKilledHoldersLockGoesWithIt) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        DataFolder held(root_);
+        const char ok = held.Lock() == DataFolder::LockResult::Held ? 'y' : 'n';
+        if (::write(ready[1], &ok, 1) != 1) ::_exit(2);
+        for (;;) ::pause();
+    }
+    char ok = 0;
+    ASSERT_EQ(::read(ready[0], &ok, 1), 1);
+    ASSERT_EQ(ok, 'y');
+    {
+        DataFolder other(root_);
+        EXPECT_EQ(other.Lock(), DataFolder::LockResult::Busy);
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    DataFolder after(root_);
+    EXPECT_EQ(after.Lock(), DataFolder::LockResult::Held);
+}
+
+TEST_F(PlatformDataFolder, AFolderThatCannotBeOpenedIsUnavailableNotBusy) {
+    DataFolder folder(base_ / "secret" / "data");
+    std::string error;
+    EXPECT_EQ(folder.Lock(&error), DataFolder::LockResult::Unavailable);
+    EXPECT_TRUE(error.starts_with("cannot open ")) << error;
+}
+
+TEST_F(PlatformDataFolder, ReadsRefuseAFifoInsteadOfWaitingOnIt) {
+    DataFolder folder(root_);
+    ASSERT_EQ(::mkfifo((root_ / "pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(folder.Read("pipe"));
+    EXPECT_TRUE(Log::Contains("it is a FIFO, not a regular file"));
 }
 
 }  // namespace

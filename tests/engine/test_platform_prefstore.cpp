@@ -1,6 +1,7 @@
 // Tests for the preference store: exact round-trips of awkward keys and values, dirty tracking,
 // recovery from interrupted saves, and setting aside files that cannot be read back.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -251,15 +252,15 @@ TEST_F(PlatformPrefStore, SaveKilledBeforeRenameLeavesOldFileAndLoadCleansUp) {
         ASSERT_TRUE(store.Save());
     }
     const std::string before = Get(file_);
-    Put(AtomicTempPath(file_), "pinewander-prefs\t1\ni\tlevel\t4\n");  // Cut off mid-write.
+    const fs::path temp = dir_ / "prefs.txt.tmp.k1lled";
+    Put(temp, "pinewander-prefs\t1\ni\tlevel\t4\n");  // Cut off mid-write.
 
     const PrefStore store = Loaded();
     EXPECT_EQ(store.GetInt("level"), 3);
-    EXPECT_FALSE(fs::exists(AtomicTempPath(file_)));
     EXPECT_EQ(Get(file_), before);
     EXPECT_EQ(FolderNames(), (std::vector<std::string>{"prefs.txt"}));
     EXPECT_EQ(Log::Count(LogLevel::Error), 0u);
-    EXPECT_TRUE(Log::Contains(AtomicTempPath(file_).string()));
+    EXPECT_TRUE(Log::Contains("preferences: removed " + temp.string() + " left by an interrupted save"));
 }
 
 TEST_F(PlatformPrefStore, MissingFileIsAnEmptyStoreWithoutComplaint) {
@@ -352,6 +353,30 @@ TEST_F(PlatformPrefStore, UnreadableFileIsSetAsideToo) {
     EXPECT_TRUE(Log::Contains("Is a directory"));
 }
 
+TEST_F(PlatformPrefStore, AStoreThatIsNoRegularFileIsSetAsideWithoutWaiting) {
+    struct Case {
+        const char* what;
+        int (*make)(const char* path);
+    };
+    const Case cases[] = {
+        {"FIFO", [](const char* p) { return ::mkfifo(p, 0600); }},
+        {"socket", [](const char* p) { return ::mknod(p, S_IFSOCK | 0600, 0); }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        ASSERT_EQ(c.make(file_.c_str()), 0) << c.what;
+        Log::Clear();
+        PrefStore store = Loaded();  // a FIFO with no writer would block a plain open for ever
+        EXPECT_TRUE(store.Keys().empty()) << c.what;
+        EXPECT_EQ(FolderNames(), (std::vector<std::string>{"prefs.txt.corrupt-20260315-093000"})) << c.what;
+        EXPECT_TRUE(Log::Contains("not a regular file")) << c.what;
+        store.SetInt("level", 2);
+        ASSERT_TRUE(store.Save()) << c.what;
+        EXPECT_EQ(Loaded().GetInt("level"), 2) << c.what;
+    }
+}
+
 TEST_F(PlatformPrefStore, CorruptNameUsesSystemTimeWithoutAClock) {
     Put(file_, "junk");
     const int yearBefore = SystemLocalNow().year;
@@ -379,6 +404,11 @@ TEST_F(PlatformPrefStore, FailedSaveLogsAndKeepsTheStoreDirty) {
     EXPECT_TRUE(Log::Contains(store.File().string()));
     EXPECT_TRUE(Log::Contains("Not a directory"));
     EXPECT_EQ(Get(dir_ / "not-a-folder"), "x");
+    EXPECT_EQ(store.FailedSaves(), 1);
+    EXPECT_EQ(store.FirstFailure(), "preferences not saved to " + store.File().string() + ": cannot write " +
+                                        store.File().string() + ": Not a directory");
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.FailedSaves(), 2);
 }
 
 }  // namespace

@@ -67,6 +67,20 @@ TEST_F(MapBadges, EarningTheFirstBadgeStoresItAndOpensThePopup) {
     EXPECT_EQ(Holder(3)->GetComponent<engine::Animator>()->currentState, "BadgeReveal");
 }
 
+TEST_F(MapBadges, ABadgeThatCannotBeSavedIsNeverLoggedAsSaved) {
+    LoadMap();
+    // A folder where the store should be: every save fails, as on a full disk.
+    std::filesystem::remove(dir_ / "prefs.txt");
+    std::filesystem::create_directories(dir_ / "prefs.txt" / "in");
+    Log::Clear();
+    Badges()->EarnBadge(3);
+    EXPECT_FALSE(Log::Contains("Badges saved"));
+    EXPECT_TRUE(Log::Contains("preferences not saved to " + (dir_ / "prefs.txt").string()));
+    // Still earned in this run, and the store tries again at its next save.
+    EXPECT_EQ(prefs_->GetString("Badges"), "false#false#false#true#false#false#false#false");
+    EXPECT_TRUE(prefs_->Dirty());
+}
+
 TEST_F(MapBadges, EarningAnotherLightsTheEarlierOnes) {
     prefs_->SetString("Badges", "false#false#false#true#false#false#false#false");
     prefs_->Save();
