@@ -312,7 +312,11 @@ void Application::Key(const std::string& name, bool down) {
 }
 
 void Application::Scroll(float amount) {
-    if (recorder_) recorder_->Command("scroll " + std::to_string(amount));
+    if (recorder_) {
+        std::ostringstream line;
+        line << "scroll " << amount;
+        recorder_->Command(line.str());
+    }
     world_->input().QueueScroll(amount);
 }
 
