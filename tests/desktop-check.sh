@@ -62,6 +62,10 @@ xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "SKIPPED: Xvfb did not start"; exit 77; }
 export DISPLAY=:$(cat "$work/display")
+# SDL's own software drawing: the emulated OpenGL of a virtual display leaks on exit (Mesa,
+# not ours), which the sanitizer tree would report; the desktop bus's leak is suppressed.
+export SDL_RENDER_DRIVER=software
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan-desktop.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 # Waits up to 20 s for a window of that title; prints its id.
 window() {
