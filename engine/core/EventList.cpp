@@ -125,7 +125,9 @@ Json WriteArg(const Arg& arg) {
     return std::visit(Visitor{}, arg);
 }
 
-void ReadCall(EventCall& call, const Json& j, LoadContext& ctx) {
+// `call` is `list.calls[index]`; the target is looked up once the whole file is read.
+void ReadCall(EventList& list, size_t index, const std::shared_ptr<int>& token, const Json& j, LoadContext& ctx) {
+    EventCall& call = list.calls[index];
     if (!j.is_object()) throw FieldError("expected a call {\"target\", \"component\", \"op\", \"arg\"}, got " + JsonTypeName(j));
     for (auto it = j.begin(); it != j.end(); ++it)
         if (it.key() != "target" && it.key() != "component" && it.key() != "op" && it.key() != "arg")
@@ -148,7 +150,9 @@ void ReadCall(EventCall& call, const Json& j, LoadContext& ctx) {
     if (t.is_null()) return;
     if (!t.is_string()) throw FieldError("\"target\" must be an object path or null, got " + JsonTypeName(t));
     call.targetPath = t.get<std::string>();
-    ctx.ResolveLater(call.targetPath, [&call](GameObject* target) {
+    ctx.ResolveLater(call.targetPath, [&list, index, weak = std::weak_ptr<int>(token)](GameObject* target) {
+        if (weak.expired() || index >= list.calls.size()) return std::string();  // read again since
+        EventCall& call = list.calls[index];
         call.target.Reset(target);
         call.targetPath = target->Path();  // the full path, to name the target once it is gone
         return std::string();
@@ -160,10 +164,11 @@ void ReadCall(EventCall& call, const Json& j, LoadContext& ctx) {
 void FieldTraits<EventList>::Read(EventList& out, const Json& j, LoadContext& ctx) {
     if (!j.is_array()) throw FieldError("expected a list of calls, got " + JsonTypeName(j));
     out.calls.clear();
-    out.calls.resize(j.size());  // sized once: deferred references keep element addresses
+    out.calls.resize(j.size());
+    out.readToken_ = std::make_shared<int>(0);
     for (size_t i = 0; i < j.size(); ++i) {
         try {
-            ReadCall(out.calls[i], j[i], ctx);
+            ReadCall(out, i, out.readToken_, j[i], ctx);
         } catch (const FieldError& e) {
             throw FieldError("call " + std::to_string(i) + ": " + e.what());
         }

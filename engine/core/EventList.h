@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,12 @@ public:
     size_t ListenerCount() const { return listeners_.size(); }
 
 private:
+    template <class M, class Enable>
+    friend struct FieldTraits;
+    // Renewed by each read from scene data: a prefab's list overridden by the scene is
+    // read twice, and the first read's pending target look-ups must then come to nothing.
+    std::shared_ptr<int> readToken_;
+
     struct Listener {
         int id;
         std::function<void()> fn;

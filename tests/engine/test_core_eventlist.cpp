@@ -58,6 +58,25 @@ TEST_F(CoreEventList, CallsRunInOrderOnTheirOwnInstanceThenListeners) {
     EXPECT_TRUE(Warnings().empty());
 }
 
+TEST_F(CoreEventList, ASceneOverridingAPrefabsListCallsOnlyItsOwnTargets) {
+    // The prefab's list is read first and its targets wait for the end of the file;
+    // the override replaces the list, longer than before, and those waits must not land.
+    Load("Override", R"({"objects": [
+      {"name": "Spot", "components": [{"type": "Probe"}]},
+      {"prefab": "lever", "name": "L3", "set": {"Relay.onFire": [
+        {"target": "Spot", "op": "Add", "arg": 5}, {"target": "Spot", "op": "Add", "arg": 1},
+        {"target": "L3/Lamp", "op": "Add", "arg": 10}, {"target": "Spot", "op": "Ping"}]}}
+    ]})");
+    Relay* relay = Obj("L3")->GetComponent<Relay>();
+    ASSERT_EQ(relay->onFire.calls.size(), 4u);
+    relay->onFire.Invoke();
+    EXPECT_EQ(ProbeAt("Spot")->count, 6);
+    EXPECT_EQ(ProbeAt("Spot")->pings, 1);
+    EXPECT_EQ(ProbeAt("L3/Lamp")->count, 10);
+    EXPECT_EQ(ProbeAt("L3/Lamp")->label, "");
+    EXPECT_TRUE(Warnings().empty());
+}
+
 TEST_F(CoreEventList, DestroyedTargetIsSkippedAndNamedAtOnce) {
     Relay* relay = Obj("L1")->GetComponent<Relay>();
     world().Destroy(Obj("L1/Lamp"));  // still there until the end of the frame, but gone for calls

@@ -24,6 +24,7 @@
 #include "game/shell/MenuManager.h"
 #include "game/shell/MiniGameManager.h"
 #include "game/shell/ShellModule.h"
+#include "game/stations/StationModules.h"
 #include "tests/engine/TestWorld.h"
 
 namespace game::test {
@@ -71,6 +72,7 @@ public:
         engine::RegisterAnimationTypes(types_);
         engine::RegisterAudioTypes(types_);
         RegisterShellTypes(types_);
+        RegisterDressUpTypes(types_);  // the story popup's family wears the chosen outfit
         types_.Register<MapProbe>();
         types_.Register<AdsProbe>();
         world().AddSystem(std::make_unique<engine::EventSystem>(world()));
