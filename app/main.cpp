@@ -34,10 +34,10 @@ std::filesystem::path FindInstalledAssets(const char* argv0) {
 
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
-    // Pictures are large and come and go with their scenes: a fixed threshold keeps each in
-    // its own mapping, returned when it goes, instead of glibc raising the threshold after
-    // the first frees and leaving later pictures stranded in the heap.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // Full-screen pictures (4 MB and more) come and go with their scenes: each in its own
+    // mapping, returned when it goes, rather than glibc raising its threshold after the first
+    // frees and keeping later ones in the heap. Smaller, per-frame buffers stay in the heap.
+    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
 #endif
     engine::AppOptions options;
     options.version = PW_VERSION;

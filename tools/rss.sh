@@ -14,12 +14,12 @@ scenes=$(python3 -c 'import json,sys; print(",".join(json.load(open(sys.argv[1])
 "$exe" --headless --draw --monkey 1 --monkey-steps "$steps" --monkey-scenes "$scenes" --data "$work/data" \
   >"$work/out" 2>"$work/err" &
 pid=$!
-end=0
+end=0 peak=0
 while kill -0 "$pid" 2>/dev/null; do
-  rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
-  hwm=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
-  [ -n "$rss" ] && end=$rss peak=$hwm
+  read -r rss hwm < <(awk '/^VmRSS:/ {r = $2} /^VmHWM:/ {h = $2} END {print r + 0, h + 0}' "/proc/$pid/status" 2>/dev/null || echo 0 0)
+  [ "${rss:-0}" -gt 0 ] && end=$rss
+  [ "${hwm:-0}" -gt "$peak" ] && peak=$hwm
   sleep 0.2
 done
 wait "$pid" || { echo "rss: the monkey run failed"; tail -n 5 "$work/out" "$work/err"; exit 1; }
-awk -v p="${peak:-0}" -v e="$end" 'BEGIN {printf "rss peak_mb=%.0f end_mb=%.0f\n", p / 1024, e / 1024}'
+awk -v p="$peak" -v e="$end" 'BEGIN {printf "rss peak_mb=%.0f end_mb=%.0f\n", p / 1024, e / 1024}'

@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -161,9 +164,11 @@ void Renderer::NoteScene(const void* world, int scene) {
     scene_ = scene;
     sceneStart_ = frame_;
     releaseAt_ = frame_ + kFramesBeforeRelease;
+    releaseBeforeLoad_ = true;
 }
 
 void Renderer::ReleaseUnusedSince(std::uint64_t frame) {
+    bool released = false;
     for (auto it = byPath_.begin(); it != byPath_.end();) {
         const size_t id = static_cast<size_t>(it->second);
         Entry& e = entries_[id];
@@ -176,10 +181,17 @@ void Renderer::ReleaseUnusedSince(std::uint64_t frame) {
         if (e.levels.empty() && e.texture) SDL_DestroyTexture(e.texture);
         e = Entry{};  // the id stays taken; a later look-up loads the file again
         it = byPath_.erase(it);
+        released = true;
     }
+#if defined(__GLIBC__)
+    // Freed pictures may sit in the middle of the heap, where glibc keeps them from the system.
+    if (released) malloc_trim(0);
+#endif
 }
 
 TextureId Renderer::Load(std::string_view assetPath) {
+    if (releaseBeforeLoad_ && frame_ == sceneStart_ + 1) ReleaseUnusedSince(frame_);
+    releaseBeforeLoad_ = false;
     const std::string key(assetPath);
     auto fail = [&](const std::string& why) {
         const std::string who = drawing_ ? " (asked for by '" + drawing_->gameObject().Path() + "')" : std::string();

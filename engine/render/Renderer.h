@@ -51,10 +51,12 @@ public:
 
     // Where textures and fonts are looked up; changing them empties the caches.
     void SetAssetRoots(const AssetRoots& roots);
-    // Pictures live with the scene that draws them: once a new scene (of any world) has been
-    // drawn for a while, the pictures it has not drawn are let go. Shared ones stay loaded.
+    // Pictures live with the scene that draws them: when a new scene (of any world) first
+    // needs a picture loaded, those it has not drawn so far are let go first (so two scenes'
+    // pictures are never held at once), and after its first frames the rest it has not
+    // drawn. Shared ones stay loaded.
     void NoteScene(const void* world, int scene);
-    static constexpr std::uint64_t kFramesBeforeRelease = 30;
+    static constexpr std::uint64_t kFramesBeforeRelease = 2;
     size_t loadedTextures() const { return byPath_.size(); }
 
     SDL_Renderer* sdl() const { return sdl_; }
@@ -156,6 +158,7 @@ private:
     const Component* drawing_ = nullptr;
     std::unique_ptr<TextCache> text_;
     std::uint64_t frame_ = 0, sceneStart_ = 0, releaseAt_ = 0;
+    bool releaseBeforeLoad_ = false;  // the new scene's first frame has loaded nothing yet
     const void* sceneWorld_ = nullptr;
     int scene_ = -1;
 

@@ -200,11 +200,17 @@ TEST_F(RenderTextures, PicturesGoWithTheSceneThatDrewThemAndSharedOnesStay) {
     EXPECT_EQ(r->loadedTextures(), 2u);
     for (std::uint64_t i = 0; i <= Renderer::kFramesBeforeRelease; ++i) frame(1, {"art/ui/shared.png"});
     EXPECT_EQ(r->loadedTextures(), 1u);
+    // A scene that loads a picture of its own lets the last scene's go first.
+    frame(2, {"art/ui/shared.png", "art/ui/old.png"});
+    EXPECT_EQ(r->loadedTextures(), 2u);
+    WriteSolidPng("art/ui/third.png", 8, 8, {7, 8, 9, 255});
+    frame(3, {"art/ui/shared.png", "art/ui/third.png"});
+    EXPECT_EQ(r->loadedTextures(), 2u);  // shared and third: old went before third came
     // Asked for again, the picture comes back whole.
     const TextureId back = r->Texture("art/ui/old.png");
     EXPECT_GT(back, Renderer::kPlaceholder);
     EXPECT_EQ(r->TextureSize(back), (Vec2{4, 4}));
-    EXPECT_EQ(r->loadedTextures(), 2u);
+    EXPECT_EQ(r->loadedTextures(), 3u);
 }
 
 }  // namespace
