@@ -9,14 +9,18 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/anim/Animator.h"
 #include "engine/app/Systems.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
@@ -112,7 +116,7 @@ double Micros(std::chrono::steady_clock::duration d) { return std::chrono::durat
 // One iteration is one frame: a world tick, then a draw at the scene's reference
 // resolution. A scene that hands on to another (a splash, a loading screen) plays
 // its 600 frames on, but only the frames it showed itself are counted.
-void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
+void BM_SceneFrameWith(benchmark::State& state, const std::string& scene, const std::function<void(engine::World&)>& busy) {
     engine::Log::SetEcho(false);
     const std::uint64_t errorsBefore = engine::Log::Count(engine::LogLevel::Error);
     SceneRun run(scene);
@@ -130,6 +134,7 @@ void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
         state.SkipWithError(error.c_str());
         return;
     }
+    if (busy) busy(w);
     engine::DrawWorld(w, *renderer);  // textures and text loaded outside the measured draws
     double updateUs = 0, drawUs = 0;
     int shown = 0;
@@ -158,6 +163,62 @@ void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
     if (left) state.SetLabel(w.activeSceneName());
 }
 
+void BM_SceneFrame(benchmark::State& state, const std::string& scene) { BM_SceneFrameWith(state, scene, {}); }
+
+// The car wash at its busiest: the car in place, the rotating brush running and every
+// particle system of the scene (exhaust, leaves, wheel dirt, the tool burst) emitting.
+void CarWashBusy(engine::World& w) {
+    for (int i = 0; i < 6 * 60; ++i) w.Tick(kTick);
+    if (engine::GameObject* brush = w.Find("Canvas/Game/RotatingBrush2")) {
+        brush->SetActive(true);
+        if (auto* a = brush->GetChild(0)->GetComponent<engine::Animator>()) a->SetBool("bClean", true);
+    }
+    for (const char* path : {"CAR/Leaves", "CAR/Branches", "CAR/Mask/Wax", "CAR/Sparkles"})
+        if (engine::GameObject* o = w.Find(path)) o->SetActive(true);
+    for (engine::ParticleSystem* ps : w.FindObjectsOfType<engine::ParticleSystem>()) {
+        ps->looping = true;
+        ps->SetEmissionEnabled(true);
+        ps->rateOverTime = std::max(ps->rateOverTime, 20.0f);
+        ps->Play();
+    }
+    for (int i = 0; i < 60; ++i) w.Tick(kTick);
+}
+
+// The art school's worst fill: a tap on the large paper round the mandala (about 440,000
+// pixels of the 1024 x 1024 canvas), through the pointer path as a finger gives it, with the
+// canvas upload and the frame's draw. Each tap changes the colour, so each one fills.
+void BM_ArtSchoolFill(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    SceneRun run("ArtSchool");
+    engine::World& w = *run.world;
+    if (w.activeSceneName() != "ArtSchool") {
+        state.SkipWithError("scene ArtSchool did not load");
+        return;
+    }
+    for (int i = 0; i < 90; ++i) w.Tick(kTick);  // the curtain lifts
+    std::string error;
+    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::Offscreen(1400, 800, error);
+    if (!renderer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::DrawWorld(w, *renderer);
+    engine::GameObject* manager = w.Find("PaintSetUpManager");
+    const engine::Vec2 at{170, 80};
+    int palette = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        palette = (palette + 1) % 12;
+        if (manager) manager->SendMessage("ChangePalette", engine::Arg(palette));
+        state.ResumeTiming();
+        w.input().QueuePointer(engine::PointerInput::Kind::Down, 0, at);
+        w.input().QueuePointer(engine::PointerInput::Kind::Up, 0, at);
+        w.Tick(kTick);
+        engine::DrawWorld(w, *renderer);
+    }
+}
+BENCHMARK(BM_ArtSchoolFill)->Name("ArtSchool/FillAndShow")->Iterations(60)->Unit(benchmark::kMillisecond);
+
 // The scenes are whatever assets/scenes holds when the binary starts.
 const bool registered = [] {
     std::vector<std::string> scenes;
@@ -169,6 +230,10 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("Scene/" + scene).c_str(), BM_SceneFrame, scene)
             ->Iterations(kFrames)
             ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SceneBusy/CarWash", BM_SceneFrameWith, std::string("CarWash"),
+                                 std::function<void(engine::World&)>(CarWashBusy))
+        ->Iterations(kFrames)
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

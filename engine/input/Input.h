@@ -34,7 +34,8 @@ public:
 
     void QueuePointer(PointerInput::Kind kind, int pointerId, Vec2 position);
     void QueueKey(std::string_view name, bool down);
-    void QueueScroll(float amount) { queuedScroll_ += amount; }
+    // Mouse wheel notches (positive away from the user), summed until the next frame.
+    void QueueScroll(float notches) { queuedScroll_ += notches; }
     // Applies what was queued since the last frame.
     void BeginFrame();
 
@@ -42,6 +43,8 @@ public:
     bool GetMouseButtonDown(int button) const { return button == 0 && mouseDown_; }
     bool GetMouseButton(int button) const { return button == 0 && mouseHeld_; }
     bool GetMouseButtonUp(int button) const { return button == 0 && mouseUp_; }
+    // Wheel notches this frame; 0 without a wheel.
+    float mouseScrollDelta() const { return scroll_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const;  // the first touch when out of range
     bool multiTouchEnabled = true;
@@ -54,9 +57,6 @@ public:
     bool GetButton(std::string_view button) const;
     // "Mouse X" / "Mouse Y": pointer movement this frame, a tenth of a pixel per unit.
     float GetAxis(std::string_view axis) const;
-
-    // Mouse wheel notches this frame, positive away from the player.
-    float scrollDelta() const { return scroll_; }
 
     // This frame's pointer events in order, for the UI event system.
     const std::vector<PointerInput>& frameEvents() const { return frameEvents_; }

@@ -17,7 +17,7 @@ void MapControls::Start() { ShowState(); }
 void MapControls::Update() {
     engine::Input& input = world().input();
     if (input.GetKeyDown("m")) ToggleSound();
-    float pixels = input.scrollDelta() * wheelStep;
+    float pixels = input.mouseScrollDelta() * wheelStep;
     const float step = keySpeed * world().time().unscaledDelta;
     if (input.GetKey("up")) pixels += step;
     if (input.GetKey("down")) pixels -= step;

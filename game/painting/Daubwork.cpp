@@ -172,7 +172,8 @@ void Daubwork::InitializeEverything() {
 
     if (useMaskImage) SetDrawingMask(maskTex);
     if (undoEnabled) undoPixels = pixels;
-    if (useLockArea) lockMaskPixels = std::vector<std::uint8_t>(CanvasBytes(), 0);
+    // Zeroed lock marks for every canvas, so the first tap allocates nothing.
+    FloodFillTools::PrepareMarks(*this);
     if (customBrush) ReadCurrentCustomBrush();
 }
 
@@ -232,6 +233,7 @@ bool Daubwork::LoadCanvas(TextureHandle texture, std::optional<FilterMode> mode)
     tex = std::make_shared<PaintTexture>("Daubwork canvas", texWidth, texHeight);
     tex->filterMode = filter;
     pixels = texture->pixels;
+    FloodFillTools::PrepareMarks(*this);
     dirtyRows_.Resize(texHeight);
     ShowOn(Attached() ? &gameObject() : nullptr, targetTexture, tex);
     if (createCanvasMesh && Attached()) {
@@ -743,7 +745,7 @@ bool Daubwork::IsRaycastInsideMask(Vec2 screenPosition) {
     const int x = Trunc(p.x), y = Trunc(p.y);
     if (x < 0 || y < 0 || x >= texWidth || y >= texHeight) return false;
     const std::size_t i = (std::size_t(y) * std::size_t(texWidth) + std::size_t(x)) * 4;
-    return i < pixels.size() && i < lockMaskPixels.size() && lockMaskPixels[i] == 1;
+    return i < pixels.size() && i < lockMaskPixels.size() && lockMaskPixels.bytes()[i] == 1;
 }
 
 // --- line mode ------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "game/painting/CanvasSeams.h"
+#include "game/painting/LockMarks.h"
 #include "game/painting/PaintTexture.h"
 #include "game/painting/PaintTypes.h"
 #include "game/painting/UStep.h"
@@ -30,13 +31,19 @@ struct RegionScratch {
     struct Span {
         int x1, x2, y, dy;
     };
+    struct Run {
+        int y, x1, x2;  // inclusive
+    };
     std::vector<Span> spans;
-    // The lockMaskPixels buffer the region operations last wrote, and the box outside which it
-    // holds only zeros. A buffer of another address, size or row width is cleared in full.
-    const std::uint8_t* marksData = nullptr;
-    std::size_t marksSize = 0;
-    int marksWidth = 0;
-    int boxX0 = 0, boxY0 = 0, boxX1 = -1, boxY1 = -1;  // empty while boxX1 < boxX0
+    // Visited bits of a walk, (width / 64 + 1) words a row; all zero between calls.
+    std::vector<std::uint64_t> visited;
+    int visitedWidth = 0, visitedHeight = 0;
+    // The runs the last marking operation left in lockMaskPixels; outside them it holds only
+    // zeros. Valid while lockMaskPixels still has marksGeneration and the canvas its shape.
+    std::vector<Run> runs, newRuns;
+    bool marksKnown = false;
+    std::uint64_t marksGeneration = 0;
+    int marksWidth = 0, marksHeight = 0;
 };
 
 // Rows of `pixels` changed since the last upload.
@@ -88,9 +95,9 @@ public:
     bool useThreshold = false;
     std::uint8_t paintThreshold = 128;
     // Area lock of the current stroke: first byte of a pixel is 1 when the stroke may paint it.
-    // Only the region operations write it in place; anyone else who changes its content must
-    // give it a new buffer (the operations clear only where they marked last time).
-    std::vector<std::uint8_t> lockMaskPixels;
+    // Handing in a buffer or writing through it bumps its generation, which tells the region
+    // operations (they clear only where they marked last time) to clear it in full.
+    LockMarks lockMaskPixels;
     bool canDrawOnBlack = true;
     std::string targetTexture = "_MainTex";
     FilterMode filterMode = FilterMode::Point;

@@ -196,7 +196,14 @@ std::optional<PaintUndoManager::Image> PaintUndoManager::FindImage(int number) c
         Log::Warning("DBW: the base image does not fit the canvas");
         return std::nullopt;
     }
-    return Image{0, engine->undoPixels};
+    return Image{0, {}};
+}
+
+// The base image is copied into the canvas's own buffer: no new canvas-sized allocation (and
+// no fresh pages to fault in) on every undo that rebuilds from it.
+void PaintUndoManager::PutImage(Daubwork& engine, Image& image) {
+    if (image.number == 0) engine.pixels.assign(engine.undoPixels.begin(), engine.undoPixels.end());
+    else engine.pixels = std::move(image.bytes);
 }
 
 bool PaintUndoManager::LoadSnapshot() {
@@ -204,7 +211,7 @@ bool PaintUndoManager::LoadSnapshot() {
     if (!engine) return false;
     auto image = FindImage(totalSnaps);
     if (!image) return false;
-    engine->pixels = std::move(image->bytes);
+    PutImage(*engine, *image);
     engine->MarkAllDirty();
     engine->textureNeedsUpdate = true;
     return true;
@@ -254,7 +261,7 @@ void PaintUndoManager::UndoLastStep() {
     StepHandle undone = steps.back();
     steps.pop_back();
     if (dropNewest) ClearSnapshot();
-    engine->pixels = std::move(image->bytes);
+    PutImage(*engine, *image);
     numberOfStepsSinceLastSnapshot = replay;
     UndoRedrawSteps();
     UndoSticker(*undone);

@@ -76,7 +76,7 @@ private:
     // An image to rebuild the canvas from: snapshot `number` (0: the base image).
     struct Image {
         int number = 0;
-        std::vector<std::uint8_t> bytes;
+        std::vector<std::uint8_t> bytes;  // empty for the base image, which is copied in place
     };
 
     int Frequency() const { return snapshotFrequency > 0 ? snapshotFrequency : INT_MAX; }
@@ -86,6 +86,7 @@ private:
     // Snapshot `number` if its file is whole and unchanged, else the next older good one, else
     // the base image; none when even the base does not fit the canvas.
     std::optional<Image> FindImage(int number) const;
+    static void PutImage(Daubwork& engine, Image& image);
     std::optional<std::vector<std::uint8_t>> ReadSnapshot(int number) const;
     void ApplySettings(const UStep& step);
     void Replay(const UStep& step);

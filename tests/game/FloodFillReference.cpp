@@ -35,18 +35,14 @@ bool WithinTolerance(const Daubwork& e, const std::vector<std::uint8_t>& b, std:
            e.CompareThreshold(b[i + 2], seed.b) && e.CompareThreshold(b[i + 3], seed.a);
 }
 
+// Whole pixels: all four channels the seed's, or all four the paint's.
 bool SeedOrPaint(const std::vector<std::uint8_t>& b, std::size_t i, Color32 seed, Color32 paint) {
-    return (b[i] == seed.r || b[i] == paint.r) && (b[i + 1] == seed.g || b[i + 1] == paint.g) &&
-           (b[i + 2] == seed.b || b[i + 2] == paint.b) && (b[i + 3] == seed.a || b[i + 3] == paint.a);
+    return Exact(b, i, seed) || Exact(b, i, paint);
 }
 
 bool SeedOrPaintWithinTolerance(const Daubwork& e, const std::vector<std::uint8_t>& b, std::size_t i, Color32 seed,
                                 Color32 paint) {
-    auto channel = [&](std::uint8_t v, std::uint8_t s, std::uint8_t p) {
-        return e.CompareThreshold(v, s) || e.CompareThreshold(v, p);
-    };
-    return channel(b[i], seed.r, paint.r) && channel(b[i + 1], seed.g, paint.g) &&
-           channel(b[i + 2], seed.b, paint.b) && channel(b[i + 3], seed.a, paint.a);
+    return WithinTolerance(e, b, i, seed) || WithinTolerance(e, b, i, paint);
 }
 
 void Paint(Daubwork& e, std::size_t i) {

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "game/painting/PaintTexture.h"
 #include "game/painting/tools/FloodFillTools.h"
+#include "game/painting/tools/VectorBrushesTools.h"
 #include "tests/game/FloodFillReference.h"
 
 namespace daubwork {
@@ -164,7 +166,7 @@ protected:
         engine::Log::Clear();
     }
     void TearDown() override {
-        // Debug builds report marks they did not expect to find; none should be.
+        // No case here is an error: bad input is logged as info or a warning and skipped.
         EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0u);
         engine::Log::SetEcho(wasEcho_);
     }
@@ -352,23 +354,27 @@ TEST_F(FloodFillTest, ToleranceIsInclusiveAtPaintThresholdInEveryChannel) {
     }
 }
 
-TEST_F(FloodFillTest, SeedOrPaintDecidesChannelByChannel) {
+TEST_F(FloodFillTest, SeedOrPaintTakesWholePixelsOnly) {
     const Color32 seed{10, 20, 30, 40}, paint{200, 210, 220, 230};
     const ProbeCase rows[] = {
-        {"LockAreaFill", seed, paint, {200, 20, 30, 40}, 128, true},
-        {"LockAreaFill", seed, paint, {10, 210, 30, 230}, 128, true},
         {"LockAreaFill", seed, paint, {200, 210, 220, 230}, 128, true},
+        {"LockAreaFill", seed, paint, {200, 20, 30, 40}, 128, false},  // some channels of each
+        {"LockAreaFill", seed, paint, {10, 210, 30, 230}, 128, false},
         {"LockAreaFill", seed, paint, {11, 20, 30, 40}, 128, false},
         {"LockAreaFill", seed, paint, {200, 210, 220, 231}, 128, false},
-        {"LockAreaFillMaskOnly", seed, paint, {10, 210, 220, 40}, 128, true},
+        {"LockAreaFillMaskOnly", seed, paint, {200, 210, 220, 230}, 128, true},
+        {"LockAreaFillMaskOnly", seed, paint, {10, 210, 220, 40}, 128, false},
         {"LockAreaFillMaskOnly", seed, paint, {10, 20, 30, 41}, 128, false},
-        // A clear mask seed with an opaque paint lets the build run over opaque black lines.
-        {"LockAreaFillMaskOnly", kClear, kGreen, kBlack, 128, true},
-        {"LockAreaFillMaskOnly", kClear, kGreen, kWhite, 128, false},
-        {"LockMaskFillWithThreshold", seed, paint, {205, 15, 225, 45}, 5, true},
-        {"LockMaskFillWithThreshold", seed, paint, {206, 20, 30, 40}, 5, false},
+        // Transparent black cells and an opaque paint: the opaque black line stays out.
+        {"LockAreaFillMaskOnly", kClear, kGreen, kBlack, 128, false},
+        {"LockAreaFillMaskOnly", kClear, kGreen, kGreen, 128, true},
+        {"LockMaskFillWithThreshold", seed, paint, {205, 215, 225, 235}, 5, true},
+        {"LockMaskFillWithThreshold", seed, paint, {15, 15, 25, 45}, 5, true},
+        {"LockMaskFillWithThreshold", seed, paint, {205, 15, 225, 45}, 5, false},
+        {"LockMaskFillWithThreshold", seed, paint, {206, 210, 220, 230}, 5, false},
         {"LockMaskFillWithThreshold", seed, paint, {10, 20, 30, 100}, 5, false},
         {"LockMaskFillWithThreshold", seed, paint, {105, 115, 125, 135}, 95, true},
+        {"LockMaskFillWithThreshold", kClear, kGreen, kBlack, 128, false},
     };
     for (const ProbeCase& c : rows) {
         SCOPED_TRACE(std::string(c.op) + " probe " + std::to_string(c.probe.r) + "," + std::to_string(c.probe.g) + "," +
@@ -588,14 +594,14 @@ TEST_F(FloodFillTest, EachBuildStartsFromCleanMarks) {
     FloodFillTools::LockAreaFill(0, 0, e);  // the white only
     const auto count = [&] { return std::count(e.lockMaskPixels.begin(), e.lockMaskPixels.end(), 1); };
     EXPECT_EQ(count(), 256 - 32);
-    // The green cell, and its black outline, whose channels are each the seed's or the paint's.
+    // The green cell only: its black outline is neither the seed's colour nor the paint's.
     FloodFillTools::LockAreaFill(10, 13, e);
-    EXPECT_EQ(count(), 32);
+    EXPECT_EQ(count(), 12);
     EXPECT_EQ(Get(e.lockMaskPixels, 16, 0, 0), kClear);
     // A buffer given from outside is not trusted to be clean.
     e.lockMaskPixels = std::vector<std::uint8_t>(e.lockMaskPixels.size(), 1);
     FloodFillTools::LockAreaFill(10, 13, e);
-    EXPECT_EQ(count(), 32);
+    EXPECT_EQ(count(), 12);
 }
 
 TEST_F(FloodFillTest, ACanvasOfAnotherShapeStartsFromCleanMarks) {
@@ -610,6 +616,171 @@ TEST_F(FloodFillTest, ACanvasOfAnotherShapeStartsFromCleanMarks) {
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 64; ++x)
             EXPECT_EQ(Get(e.lockMaskPixels, 64, x, y), y < 2 ? kMark : kClear) << x << "," << y;
+}
+
+// Byte index of the first byte of every group right of the wall of the 64 x 64 case below.
+template <class F>
+void ForRightHalf(F&& set) {
+    for (int y = 0; y < 64; ++y)
+        for (int x = 33; x < 64; ++x) set((std::size_t(y) * 64 + std::size_t(x)) * 4);
+}
+
+// A lock buffer handed in again, even at the address of the last one, is not trusted to hold
+// only the marks the operations left: a 64 x 64 canvas split by a wall, marks left on the right.
+TEST_F(FloodFillTest, LockBufferHandedInAgainIsClearedWhateverItsAddress) {
+    struct HandOver {
+        const char* what;
+        void (*stale)(Daubwork&);  // leaves 1 in every right-hand group
+        bool sameAddress;
+    };
+    const HandOver cases[] = {
+        {"moved out, written, moved back",
+         [](Daubwork& e) {
+             daubwork::LockMarks taken = std::move(e.lockMaskPixels);
+             ForRightHalf([&](std::size_t i) { taken[i] = 1; });
+             e.lockMaskPixels = std::move(taken);
+         },
+         true},
+        {"written in place", [](Daubwork& e) { ForRightHalf([&](std::size_t i) { e.lockMaskPixels[i] = 1; }); }, true},
+        {"written through data()",
+         [](Daubwork& e) {
+             std::uint8_t* p = e.lockMaskPixels.data();
+             ForRightHalf([&](std::size_t i) { p[i] = 1; });
+         },
+         true},
+        {"assigned in place", [](Daubwork& e) { e.lockMaskPixels.assign(e.lockMaskPixels.size(), 1); }, true},
+        {"two vectors handed in in a row",
+         [](Daubwork& e) {
+             e.lockMaskPixels = std::vector<std::uint8_t>(e.lockMaskPixels.size(), 0);
+             std::vector<std::uint8_t> second(e.lockMaskPixels.size(), 0);
+             ForRightHalf([&](std::size_t i) { second[i] = 1; });
+             e.lockMaskPixels = std::move(second);
+         },
+         false},
+    };
+    for (const HandOver& c : cases) {
+        SCOPED_TRACE(c.what);
+        Daubwork e;
+        e.texWidth = e.texHeight = 64;
+        e.pixels.assign(64 * 64 * 4, 255);
+        for (int y = 0; y < 64; ++y) Put(e.pixels, 64, 32, y, kBlack);
+        e.paintColor = kGreen;
+        e.canDrawOnBlack = false;
+        FloodFillTools::LockAreaFill(5, 5, e);
+        const std::uint8_t* address = e.lockMaskPixels.data();
+        c.stale(e);
+        if (c.sameAddress) {
+            ASSERT_EQ(e.lockMaskPixels.data(), address);
+        }
+        FloodFillTools::LockAreaFill(5, 5, e);
+        EXPECT_EQ(std::count(e.lockMaskPixels.begin(), e.lockMaskPixels.end(), 1), 32 * 64);
+        EXPECT_EQ(std::count(e.lockMaskPixels.begin(), e.lockMaskPixels.end(), 0), 64 * 64 * 4 - 32 * 64);
+        EXPECT_EQ(Get(e.lockMaskPixels, 64, 40, 40), kClear);
+    }
+}
+
+// Line art as the art school loads it: opaque black 1-px lines on transparent black, here a grid
+// of 7 x 7 cells with a diagonal through some of them. The cell at (x, y) is open when the grid
+// leaves it open; Cell() lists the pixels 4-connected to a seed without crossing a line.
+struct GridArt {
+    static constexpr int kSize = 33;
+    std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(std::size_t(kSize) * kSize * 4, 0);
+    GridArt() {
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (x % 8 == 0 || y % 8 == 0 || (x == y && x > 16)) Put(bytes, kSize, x, y, kBlack);
+    }
+    bool Line(int x, int y) const { return Get(bytes, kSize, x, y) == kBlack; }
+    std::string Cell(int sx, int sy) const {
+        std::vector<char> in(std::size_t(kSize) * kSize, 0);
+        std::vector<std::pair<int, int>> todo = {{sx, sy}};
+        in[std::size_t(sy) * kSize + std::size_t(sx)] = 1;
+        while (!todo.empty()) {
+            const auto [x, y] = todo.back();
+            todo.pop_back();
+            const int d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+            for (const auto& dd : d) {
+                const int nx = x + dd[0], ny = y + dd[1];
+                if (nx < 0 || ny < 0 || nx >= kSize || ny >= kSize || Line(nx, ny)) continue;
+                char& seen = in[std::size_t(ny) * kSize + std::size_t(nx)];
+                if (!seen) seen = 1, todo.push_back({nx, ny});
+            }
+        }
+        std::string out;
+        for (int y = kSize - 1; y >= 0; --y) {
+            for (int x = 0; x < kSize; ++x) out += in[std::size_t(y) * kSize + std::size_t(x)] ? '+' : '.';
+            out += '\n';
+        }
+        return out;
+    }
+};
+
+TEST_F(FloodFillTest, LockAreaIsTheTappedCellOfTheLineArtAlsoAfterPaintingPartOfIt) {
+    const GridArt art;
+    constexpr int n = GridArt::kSize;
+    struct Seed {
+        int x, y;
+    };
+    const Seed seeds[] = {{3, 3}, {20, 27}, {27, 20}, {19, 17}};
+    for (const char* name :
+         {"LockAreaFill", "LockAreaFillMaskOnly", "LockAreaFillWithThresholdMaskOnly", "LockMaskFillWithThreshold"}) {
+        for (const Seed& seed : seeds) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(seed.x) + "," + std::to_string(seed.y));
+            Daubwork e;
+            e.texWidth = e.texHeight = n;
+            e.pixels = art.bytes;
+            e.maskPixels = art.bytes;
+            e.paintColor = kGreen;
+            e.paintThreshold = 128;
+            e.canDrawOnBlack = false;
+            const std::string cell = art.Cell(seed.x, seed.y);
+            OpNamed(name).shipped(seed.x, seed.y, e);
+            EXPECT_EQ(Marks(e.lockMaskPixels, n, n), cell);
+            // Paint the cell's lower rows in the paint colour; a stroke starting in the rest
+            // still gets the whole cell and nothing beyond it.
+            for (int y = seed.y - 3; y < seed.y; ++y)
+                for (int x = 0; x < n; ++x)
+                    if (y >= 0 && cell[std::size_t((n - 1 - y) * (n + 1) + x)] == '+') Put(e.pixels, n, x, y, kGreen);
+            OpNamed(name).shipped(seed.x, seed.y, e);
+            EXPECT_EQ(Marks(e.lockMaskPixels, n, n), cell);
+        }
+    }
+}
+
+TEST_F(FloodFillTest, BrushStrokeInsideALockedCellDoesNotCrossTheLines) {
+    const GridArt art;
+    constexpr int n = GridArt::kSize;
+    Daubwork e;
+    e.texWidth = e.texHeight = n;
+    e.pixels = art.bytes;
+    e.maskPixels = art.bytes;
+    e.paintColor = kGreen;
+    e.canDrawOnBlack = false;
+    e.useLockArea = true;
+    e.useAdditiveColors = false;
+    e.brushSize = 12;
+    FloodFillTools::LockAreaFill(12, 12, e);  // the cell from (9, 9) to (15, 15)
+    daubwork::tools::VectorBrushesTools::DrawCircle(13, 13, e);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const bool inCell = x >= 9 && x <= 15 && y >= 9 && y <= 15;
+            const Color32 expected = inCell ? kGreen : art.Line(x, y) ? kBlack : kClear;
+            EXPECT_EQ(Get(e.pixels, n, x, y), expected) << x << "," << y;
+        }
+}
+
+TEST_F(FloodFillTest, ANewCanvasBringsItsLockBufferSoTheFirstTapAllocatesNothing) {
+    Daubwork e;
+    ASSERT_TRUE(e.SetDrawingTexture(daubwork::MakeSolidTexture("paper", 16, 16, kWhite)));
+    ASSERT_EQ(e.lockMaskPixels.size(), std::size_t(16 * 16 * 4));
+    EXPECT_EQ(std::count(e.lockMaskPixels.begin(), e.lockMaskPixels.end(), 0), 16 * 16 * 4);
+    const std::uint8_t* address = e.lockMaskPixels.bytes().data();
+    const std::uint64_t generation = e.lockMaskPixels.generation();
+    e.paintColor = kGreen;
+    FloodFillTools::LockAreaFill(3, 3, e);
+    EXPECT_EQ(e.lockMaskPixels.bytes().data(), address);
+    EXPECT_EQ(e.lockMaskPixels.generation(), generation);
+    EXPECT_EQ(std::count(e.lockMaskPixels.begin(), e.lockMaskPixels.end(), 1), 16 * 16);
 }
 
 TEST_F(FloodFillTest, EachMemberLogsItsLineOnEntry) {

@@ -22,6 +22,10 @@ struct FloodFillTools {
     static void LockAreaFillWithThresholdMaskOnly(int x, int y, Daubwork& paintEngine);
     static void LockMaskFillWithThreshold(int x, int y, Daubwork& paintEngine);
 
+    // Gives the canvas its zeroed lockMaskPixels and the walks' working memory, so that the first
+    // operation on a new canvas allocates nothing.
+    static void PrepareMarks(Daubwork& paintEngine);
+
     // The fill a tap runs, from useSmartFloodFill, useThreshold and useMaskLayerOnly.
     static Operation SelectFill(const Daubwork& paintEngine);
     // The lock-area builder a stroke start runs, from useThreshold and useMaskLayerOnly.

@@ -1,0 +1,126 @@
+"""Writes a driver script that washes one vehicle by real drags: the hose over
+each mud patch, the pressure washer onto each stain, the sponge over every
+foam spot, the rotating brush, Next, and Finish.
+
+    python3 tools/art/pw/stations/carwash_wash_script.py VEHICLE > part.play
+
+The positions come from the vehicle prefab and the scene's numbers (the car
+holder, the hose's jet length and turn, the gun's splash point), so the
+script follows the prefab when the art changes.
+"""
+import json
+import math
+import os
+import sys
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", ".."))
+SCALE = [1.0, 1.2, 0.85, 1.1, 1.2, 1.35, 1.2, 1.4, 1.1, 1.1, 1.0, 1.1, 1.15, 1.0, 1.2, 0.88, 0.95, 1.55, 1.2, 1.1, 1.1, 0.95]
+STAND = (-50, -147)  # where the vehicle's pivot stands (CarHolder + CAR)
+JET = 69 + 170       # nozzle centre to the jet's cleaning point
+GUN_SPLASH = (-300, 18)
+HOSE_PARKED = (350, 50)  # where the put-away leaves the nozzle
+
+
+def screen(p):
+    return "%d %d" % (round(p[0] + 700), round(p[1] + 400))
+
+
+def spots(vehicle):
+    pre = json.load(open(os.path.join(ROOT, "assets/prefabs/CarWashVehicle%02d.json" % vehicle)))
+    s = SCALE[vehicle]
+    cx, cy = STAND
+
+    def find(node, path):
+        for part in path.split("/"):
+            node = next(c for c in node.get("children", []) if c["name"] == part)
+        return node
+
+    def world(node_path):
+        n = find(pre, node_path)
+        x, y = n["position"]
+        return (cx + x * s, cy + y * s)
+
+    dirt = [world("Mask/Dirt/Dirt%d" % k) for k in range(1, 6)]
+    stains = [world("Mask/Stains/stain%d" % k) for k in range(1, 6)]
+    bubbles = []
+    for c in find(pre, "Bubbles")["children"]:
+        x, y = c["position"]
+        bubbles.append((cx + x * s, cy + y * s))
+    return dirt, stains, bubbles
+
+
+def nozzle_for(target):
+    """Where the nozzle must be for its jet point to lie on `target`: the
+    nozzle turns to 90 - 12 * y (y in hall units) as it is dragged."""
+    ny = target[1]
+    for _ in range(30):
+        th = math.radians(90 - 12 * ny / 100.0)
+        ny = target[1] - JET * math.cos(th)
+        ny = max(-100, min(190, ny))
+    th = math.radians(90 - 12 * ny / 100.0)
+    nx = target[0] + JET * math.sin(th)
+    return (max(-250, min(800, nx)), ny)
+
+
+def wash(vehicle, out):
+    dirt, stains, bubbles = spots(vehicle)
+    w = out.append
+    w("# Job 03: the hose over each mud patch, four passes each.")
+    w("tap Canvas/Game/UI/ToolsButtons1/btnCleanDirt")
+    w("wait 0.5")
+    w("press Canvas/Game/Tools2/WaterHose/Nozzle")
+    w("wait 0.2")
+    for p in dirt:
+        w("pointer move %s" % screen(nozzle_for(p)))
+        w("wait 2")
+    w("pointer up %s" % screen(nozzle_for(dirt[-1])))
+    w("until 3 expect field CarWashLevelManager CarWashLevelManager.starsCleanDirt 5")
+    w("wait 1")
+    w("# Job 04: the pressure washer's splash onto each stain.")
+    w("tap Canvas/Game/UI/ToolsButtons1/btnCleanStains")
+    w("wait 0.5")
+    w("press Canvas/Game/Tools2/Compressor/WaterGun")
+    w("wait 0.2")
+    for p in stains:
+        w("pointer move %s" % screen((p[0] - GUN_SPLASH[0], p[1] - GUN_SPLASH[1])))
+        w("wait 1.5")
+    w("pointer up %s" % screen((stains[-1][0] - GUN_SPLASH[0], stains[-1][1] - GUN_SPLASH[1])))
+    w("until 3 expect field CarWashLevelManager CarWashLevelManager.starsCleanStains 5")
+    w("wait 1")
+    w("# Job 06: the sponge over every foam spot.")
+    w("tap Canvas/Game/UI/ToolsButtons1/btnBubbles")
+    w("wait 0.5")
+    w("press Canvas/Game/Tools/Sponge")
+    w("pointer move 720 400")
+    w("wait 0.2")
+    for p in bubbles:
+        w("pointer move %s" % screen((p[0], max(-200, min(220, p[1])))))
+        w("wait 0.3")
+    w("pointer up %s" % screen(bubbles[-1]))
+    w("until 2 expect field CarWashLevelManager CarWashLevelManager.starsBubbles 5")
+    w("expect log ALL")
+    w("wait 1")
+    w("# Job 07: the rotating brush runs by itself and takes the foam off.")
+    w("tap Canvas/Game/UI/ToolsButtons1/btnRotatingBrush")
+    w("until 16 expect field CarWashLevelManager CarWashLevelManager.starsRotatingBrush 5")
+    w("expect field CarWashLevelManager CarWashLevelManager.AllCompletedToolActions \"03,04,06,07,\"")
+    w("until 6 expect active Canvas/Game/UI/btnNext")
+    w("wait 1")
+    w("# The second bay.")
+    w("tap Canvas/Game/UI/btnNext")
+    w("expect active Canvas/Game/UI/ToolsButtons2")
+    w("until 10 expect active Canvas/Game/UI/Finish")
+    w("expect log \"Game finished!\"")
+    w("wait 1")
+    w("tap Canvas/Game/UI/Finish")
+
+
+def main():
+    vehicle = int(sys.argv[1])
+    out = []
+    wash(vehicle, out)
+    print("\n".join(out))
+
+
+if __name__ == "__main__":
+    main()
