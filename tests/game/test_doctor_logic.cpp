@@ -1,6 +1,6 @@
 // The doctor's office on tiny scenes: the sound table and its switch, the quest
 // completion protocol over two phases, the draw of targets, holding and rubbing
-// an instrument over a target, a prerequisite, taping, stitching, and the patient carousel.
+// an instrument over a target, a prerequisite, taping, stitching, the bone puzzle, and the patient carousel.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +15,7 @@
 #include "game/interaction/InteractionModule.h"
 #include "game/map/MapModule.h"
 #include "game/stations/StationModules.h"
+#include "game/stations/doctor/BonePuzzleManager.h"
 #include "game/stations/doctor/DoctorLevelManager.h"
 #include "game/stations/doctor/DoctorSoundManager.h"
 #include "game/stations/doctor/HoldItemOverItem.h"
@@ -596,6 +597,105 @@ TEST_F(DoctorStitching, NoActiveWoundIsLoggedAndNothingIsMarked) {
     Step(150);
     EXPECT_FALSE(needleItem->CheckIfAllItemsAreFinished());
     EXPECT_EQ(m->phaseQuestsCompleted[0], 0);
+}
+
+// --- the bone puzzle ----------------------------------------------------------------
+
+class DoctorBones : public DoctorWorld {
+public:
+    BonePuzzleManager* puzzle = nullptr;
+    HoldItemOverItem* xray = nullptr;
+    std::vector<BonePartScript*> pieces, slots;
+    // Two pieces at (-100, -150) and (100, -150), their slots at (-100, 150) and (100, 150).
+    void Build() {
+        GameObject* tray = Box("Tray", {0, -400}, {400, 100});
+        GameObject* body = Box("Body", {0, 400}, {400, 100});
+        GameObject* leg = Target("Leg", {0, 0}, body);
+        xray = Item("XRay", {0, 0}, tray, {leg});
+        Awake(xray);
+        xray->activeGameobject.Reset(leg);
+        GameObject* panel = Box("BonePuzzle", {0, 0}, {600, 600});
+        panel->SetActive(false);
+        puzzle = panel->AddComponent<BonePuzzleManager>();
+        puzzle->rendgenItem.Reset(xray);
+        puzzle->maxPoints = 2;
+        puzzle->bonePartsDraggingSpeed = 1000;
+        for (int k = 0; k < 2; ++k) {
+            GameObject* s = Box("Slot" + std::to_string(k), {-100.0f + 200 * k, 150}, {40, 40}, panel);
+            s->AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
+            slots.push_back(s->AddComponent<BonePartScript>());
+            slots.back()->part = false;
+            slots.back()->boneIndex = k;
+            GameObject* p = ImageBox("Piece" + std::to_string(k), {-100.0f + 200 * k, -150}, {40, 40}, panel);
+            p->AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
+            auto* d = p->AddComponent<ItemDragScript>();
+            d->draggingSpeed = 1000;
+            d->returnToStartPosition = false;
+            pieces.push_back(p->AddComponent<BonePartScript>());
+            pieces.back()->boneIndex = k;
+            pieces.back()->smallImageObject.Reset(Box("Small", {0, 0}, {10, 10}, p));
+            puzzle->boneParts.emplace_back(p);
+        }
+        panel->SetActive(true);
+        Step(5);
+    }
+    Vec2 PieceAt(int k) const { return pieces[static_cast<size_t>(k)]->transform().position(); }
+};
+
+TEST_F(DoctorBones, AWrongSlotSendsThePieceBackAndTheRightOneKeepsIt) {
+    Manager({1});
+    Build();
+    Down(PieceAt(0));
+    MoveTo({100, 150});
+    Step(5);
+    Up({100, 150});
+    EXPECT_FALSE(pieces[0]->boneMatched);
+    Step(60);
+    EXPECT_NEAR(PieceAt(0).x, -100, 0.01);
+    EXPECT_NEAR(PieceAt(0).y, -150, 0.01);
+    Down(PieceAt(0));
+    MoveTo({-100, 150});
+    Step(5);
+    ASSERT_TRUE(pieces[0]->boneMatched);
+    // The release that follows the match leaves the piece on its slot.
+    Up({-100, 150});
+    Step(60);
+    EXPECT_NEAR(PieceAt(0).x, -100, 0.01);
+    EXPECT_NEAR(PieceAt(0).y, 150, 0.01);
+    EXPECT_FALSE(pieces[0]->smallImageObject->activeSelf());
+    EXPECT_EQ(BonePuzzleManager::points, 1);
+}
+
+TEST_F(DoctorBones, ANewPressStopsAReturnStillRunning) {
+    Manager({1});
+    Build();
+    puzzle->bonePartsReturningSpeed = 2;
+    Down(PieceAt(1));
+    MoveTo({0, 0});
+    Step(3);
+    Up({0, 0});
+    Step(5);
+    const Vec2 midway = PieceAt(1);
+    ASSERT_GT(std::abs(midway.y + 150), 10);
+    Down(midway);
+    pieces[1]->GetComponent<ItemDragScript>()->draggingSpeed = 0;  // only a return could move it now
+    Step(20);
+    EXPECT_NEAR(PieceAt(1).x, midway.x, 0.5);
+    EXPECT_NEAR(PieceAt(1).y, midway.y, 0.5);
+}
+
+TEST_F(DoctorBones, AllMatchesFinishTheXRaysActiveTarget) {
+    Manager({1});
+    Build();
+    for (int k = 0; k < 2; ++k) {
+        Down(PieceAt(k));
+        MoveTo({-100.0f + 200 * k, 150});
+        Step(5);
+        Up({-100.0f + 200 * k, 150});
+    }
+    EXPECT_FALSE(xray->CheckIfAllItemsAreFinished());
+    Step(15);
+    EXPECT_TRUE(xray->CheckIfAllItemsAreFinished());
 }
 
 // --- the carousel -------------------------------------------------------------------

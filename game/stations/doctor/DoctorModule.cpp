@@ -1,6 +1,7 @@
 // The doctor station's types and driver commands.
 #include "engine/core/Reflection.h"
 #include "engine/driver/Driver.h"
+#include "game/stations/doctor/BonePuzzleManager.h"
 #include "game/stations/StationModules.h"
 #include "game/stations/doctor/DoctorCompanions.h"
 #include "game/stations/doctor/DoctorLevelManager.h"
@@ -22,6 +23,8 @@ void RegisterDoctorTypes(engine::TypeRegistry& types) {
     types.Register<TapingItem>();
     types.Register<NeedleControls>();
     types.Register<NeedleScript>();
+    types.Register<BonePuzzleManager>();
+    types.Register<BonePartScript>();
     types.Register<DressingItem>();
     types.Register<PopupItem>();
     types.Register<ClickItem>();

@@ -188,6 +188,31 @@ def stitch_dot():
     return d
 
 
+def bone(w=200, h=60, title="Bone"):
+    d = Doc(w, h, title)
+    r = h * 0.26
+    d.add(rect(r, h / 2 - h * 0.16, w - 2 * r, h * 0.32, 4, CREAM, BARK, 3))
+    for x in (r + 2, w - r - 2):
+        d.add(circle(x, h / 2 - r * 0.8, r, CREAM, BARK, 3), circle(x, h / 2 + r * 0.8, r, CREAM, BARK, 3))
+    d.add(rect(r, h / 2 - h * 0.12, w - 2 * r, h * 0.24, 3, CREAM, None))
+    return d
+
+
+def xray_plate():
+    d = Doc(420, 480, "X-ray picture")
+    d.add(rect(6, 6, 408, 468, 26, shade(shade(LAKE)), BARK, 4))
+    d.add(ellipse(210, 240, 120, 210, None, light(LAKE), 4, opacity=0.5))
+    return d
+
+
+def xray_icon():
+    d = Doc(160, 160, "X-ray")
+    d.add(shadow(80, 150, 50, 6), rect(26, 22, 108, 116, 14, shade(shade(LAKE)), BARK))
+    d.add(g([rect(-8, -34, 16, 68, 5, CREAM, None), circle(-7, -34, 8, CREAM, None), circle(7, -34, 8, CREAM, None),
+             circle(-7, 34, 8, CREAM, None), circle(7, 34, 8, CREAM, None)], tr(80, 80, 1.0, 30)))
+    return d
+
+
 def ring():
     d = Doc(120, 120, "Hint ring")
     d.add(circle(60, 60, 50, None, SUN, 10), circle(60, 60, 50, None, BARK, 3, opacity=0.6),
@@ -396,6 +421,8 @@ def files():
         "office": office(), "boy": boy(), "mood_idle": mood_idle(), "mood_sad": mood_sad(), "mood_happy": mood_happy(),
         "shirt": shirt(), "scrape": scrape(), "bump": bump(), "cut": cut(), "ring": ring(),
         "needle": needle(), "big_wound": big_wound(), "stitched_cut": stitched_cut(), "stitch_dot": stitch_dot(),
+        "bone_long": bone(200, 60, "Long bone"), "bone_short": bone(130, 56, "Short bone"), "bone_small": bone(90, 50, "Small bone"),
+        "xray_plate": xray_plate(), "xray": xray_icon(),
         "thermometer": thermometer(), "thermometer_meadow": thermometer(MEADOW, "Green thermometer"),
         "thermometer_sun": thermometer(SUN, "Yellow thermometer"), "thermometer_plum": thermometer(PLUM, "Purple thermometer"),
         "stethoscope": stethoscope(), "tweezers": tweezers(), "bandage": bandage_roll(),

@@ -106,6 +106,11 @@ anims["doctor_sew_thread"] = {"default": "Empty", "states": [
     state("Empty", 0.1, curves=[act("Stitch", False)]),
     state("Stiched", 0.35, curves=[act("Stitch", True)] + pop("Stitch", 0.35, 1.3)),
 ]}
+anims["doctor_item_xray"] = item_anim("XRay")
+anims["doctor_bone_slot"] = {"default": "SlotIdle", "states": [
+    state("SlotIdle", 0.1, curves=[act("Bone", False)]),
+    state("BonesSuccess", 0.4, curves=[act("Bone", True)] + pop("Bone", 0.4, 1.25)),
+]}
 anims["doctor_check"] = {"default": "CheckIconInvis", "states": [
     state("CheckIconInvis", 0.1, curves=[{"property": "Image.color.a", "keys": [[0, 0.25]]}, {"property": "scale.x", "keys": [[0, 0.8]]}, {"property": "scale.y", "keys": [[0, 0.8]]}]),
     state("CheckIconVisible", 0.2, curves=[{"property": "Image.color.a", "keys": [[0, 1]]}, {"property": "scale.x", "keys": [[0, 1]]}, {"property": "scale.y", "keys": [[0, 1]]}]),
@@ -172,6 +177,7 @@ targets = [
             obj("Stitched", None, None, [img("stitched_cut", raycastTarget=False, enabled=False)], stretch=True)]),
         obj("Indicator", [130, 130], None, [img("ring", raycastTarget=False), {"type": "Animator", "controller": "doctor_indicator"}], active=False),
         obj("ParticleHolder", [10, 10], None, [burst(14)])]),
+    target("LegBone", [-36, -196], [70, 110]),
     obj("DressingPlace", [170, 170], [0, -100], [{"type": "BoxCollider2D", "isTrigger": True}],
         [obj("Indicator", [200, 200], None, [img("ring", raycastTarget=False), {"type": "Animator", "controller": "doctor_indicator"}], active=False)]),
 ]
@@ -240,23 +246,28 @@ tray0 = [
         "itemParticlePlayWhenOverItem": True}),
 ]
 tray1 = [
-    item("Cream", "cream", [-300, 0], "Tray1", {
+    item("Cream", "cream", [-315, 0], "Tray1", {
         "allTargetItems": [P + "BumpCheek", P + "BumpArm"], "allIndicatorImagesObjectHolders": inds(["BumpCheek", "BumpArm"]),
         "allFadeoutImages": [P + "BumpCheek/AnimationHolder", P + "BumpArm/AnimationHolder"],
         "targetItemsCountMin": 2, "targetItemsCountMax": 2, "progressTime": 1.0, "rub": True, "fadeout": True,
         "soundNeedsToPlayWhenOnTarget": True, "soundName": "CremeSound"}),
-    item("Bandage", "bandage", [-150, 0], "Tray1", {
+    item("Bandage", "bandage", [-189, 0], "Tray1", {
         "allTargetItems": [P + "Forehead"], "allIndicatorImagesObjectHolders": inds(["Forehead"]),
         "justDragToAppropriatePlace": True, "needSpriteSetAndAnimationPlay": True,
         "spriteThatNeedsToBeSet": A + "bandage_wrap.png", "itemAnimatedWhenOverItem": False,
         "soundNeedsToPlayWhenOnTarget": True, "soundName": "BandageSound"}),
-    tape_item([0, 0]),
-    item("Plasters", "plaster_box", [150, 0], "Tray1", {
+    tape_item([-63, 0]),
+    item("XRay", "xray", [63, 0], "Tray1", {
+        "allTargetItems": [P + "LegBone"], "allIndicatorImagesObjectHolders": inds(["LegBone"]),
+        "justDragToAppropriatePlace": True, "justOpensPopup": True, "opensPanel": True,
+        "itemPanel": "Canvas/IngamePopups/BonePuzzle", "thisItemOpensMiniGame": True,
+        "itemAnimatedWhenOverItem": False, "playFinishedItemUsingParticle": False}),
+    item("Plasters", "plaster_box", [189, 0], "Tray1", {
         "allTargetItems": [P + "KneeCut"], "allIndicatorImagesObjectHolders": inds(["KneeCut"]),
         "justDragToAppropriatePlace": True, "opensPopup": True, "itemPopup": "Canvas/IngamePopups/PlastersPopup",
         "needSpriteSetAndAnimationPlay": True, "thisItemMakesCharacterSad": True, "itemAnimatedWhenOverItem": False,
         "soundNeedsToPlayWhenOnTarget": True, "soundName": "BandageSound"}),
-    item("Clothes", "clothes", [300, 0], "Tray1", {
+    item("Clothes", "clothes", [315, 0], "Tray1", {
         "allTargetItems": [P + "DressingPlace"], "allIndicatorImagesObjectHolders": [P + "DressingPlace/Indicator"],
         "justDragToAppropriatePlace": True, "itemAnimatedWhenOverItem": False},
         [{"type": "DressingItem", "characterAnimator": GAME + "/Patient",
@@ -266,7 +277,7 @@ def marks(names, xs):
     return obj("Marks", None, None, None, [obj(n + "Mark", [64, 64], [x + 60, -60], [img("done", raycastTarget=False), {"type": "Animator", "controller": "doctor_mark"}]) for n, x in zip(names, xs)], stretch=True)
 trays = obj("Trays", [760, 300], [0, -530], [{"type": "Animator", "controller": "doctor_phase"}], [
     obj("Tray0", None, None, None, [obj("Items", None, None, None, tray0, stretch=True), marks(["Thermometer", "Stethoscope", "Tweezers", "Needle", "Spray"], [-300, -150, 0, 150, 300])], stretch=True),
-    obj("Tray1", None, None, None, [obj("Items", None, None, None, tray1, stretch=True), marks(["Cream", "Bandage", "Tape", "Plasters", "Clothes"], [-300, -150, 0, 150, 300])], stretch=True, active=False),
+    obj("Tray1", None, None, None, [obj("Items", None, None, None, tray1, stretch=True), marks(["Cream", "Bandage", "Tape", "XRay", "Plasters", "Clothes"], [-325, -199, -73, 53, 179, 305])], stretch=True, active=False),
 ])
 # ------------------------------------------------------------------ top of the screen
 tutorial = obj("TutorialPanel", [360, 170], [0, 590], [img("panel", raycastTarget=False)], [
@@ -339,7 +350,40 @@ sew = obj("SewingWound", None, None, [{"type": "Menu"}, {"type": "Animator", "co
             obj("Needle", [120, 120], [0, -220], [img("needle"), {"type": "BoxCollider2D", "isTrigger": True, "size": [50, 50]}, {"type": "NeedleScript"}]),
         ])], stretch=True),
 ], stretch=True, active=False)
-ingame = obj("IngamePopups", None, None, None, [sew, 
+# The bone puzzle: three bone pieces dragged onto their places on the x-ray picture.
+BP = "Canvas/IngamePopups/BonePuzzle"
+BB = BP + "/AnimationHolder/Body/Board"
+BONES = [("bone_long", [200, 60]), ("bone_short", [130, 56]), ("bone_small", [90, 50])]
+def slot(k, y):
+    sprite, size = BONES[k]
+    return obj(f"Slot{k}", size, [0, y], [img(sprite, color="#FFFFFF55", raycastTarget=False),
+        {"type": "BoxCollider2D", "isTrigger": True, "size": [size[0] * 0.4, size[1] * 0.6]},
+        {"type": "BonePartScript", "boneIndex": k, "part": False}, {"type": "Animator", "controller": "doctor_bone_slot"}],
+        [obj("Bone", None, None, [img(sprite, raycastTarget=False)], stretch=True, active=False)])
+def piece(k, pos):
+    sprite, size = BONES[k]
+    return obj(f"Piece{k}", size, pos, [{"type": "Image", "color": "#FFFFFF00"},
+        {"type": "BoxCollider2D", "isTrigger": True, "size": [size[0] * 0.6, size[1] * 0.8]},
+        {"type": "ItemDragScript", "draggingSpeed": 14, "returnToStartPosition": False},
+        {"type": "BonePartScript", "boneIndex": k, "part": True, "smallImageObject": "./Small"}],
+        [obj("Small", None, None, [img(sprite, raycastTarget=False)], stretch=True)])
+bones = obj("BonePuzzle", None, None, [{"type": "Menu"}, {"type": "Animator", "controller": "PopUp"},
+        {"type": "BonePuzzleManager", "boneParts": [f"{BB}/Piece{k}" for k in range(3)], "bonePartsReturningSpeed": 20,
+         "bonePartsDraggingSpeed": 14, "maxPoints": 3, "rendgenItem": GAME + "/Trays/Tray1/Items/XRay",
+         "closeButtonFinishedAnimationHolder": BP + "/AnimationHolder/Body/ButtonDone"},
+        {"type": "ItemGame"}], [
+    obj("BG", None, None, [{"type": "Image", "color": "#4A2E2A99"}], stretch=True),
+    obj("AnimationHolder", None, None, [{"type": "CanvasGroup", "alpha": 0}], [
+        obj("Body", [640, 900], [0, -20], [img("popup")], [
+            obj("Plate", [420, 480], [0, 170], [img("xray_plate", raycastTarget=False)]),
+            obj("Board", None, None, None, [slot(0, 300), slot(1, 180), slot(2, 60),
+                piece(1, [-170, -200]), piece(0, [120, -200]), piece(2, [0, -340])], stretch=True),
+            button("ButtonExit", "close", [100, 100], [290, 420], [call("Canvas", "MenuManager", "ClosePopUpFromDoctorMode", {"object": BP})]),
+            obj("ButtonDone", [150, 150], [220, -340], [img("go"), {"type": "Button", "onClick": [call("Canvas", "MenuManager", "ClosePopUpFromDoctorMode", {"object": BP})]},
+                {"type": "Animator", "controller": "doctor_button"}], active=False),
+        ])], stretch=True),
+], stretch=True, active=False)
+ingame = obj("IngamePopups", None, None, None, [sew, bones, 
     popup("PlastersPopup", ["plaster_sun", "plaster_lake", "plaster_berry"], GAME + "/Trays/Tray1/Items/Plasters", False, 2),
     popup("ThermometersPopup", ["thermometer_meadow", "thermometer_sun", "thermometer_plum"], GAME + "/Trays/Tray0/Items/Thermometer", True, 2),
 ], stretch=True)
@@ -374,7 +418,8 @@ sounds = [("smallParticle", "SmallParticle", "sounds/doctor_small_sparkle.wav", 
           ("cremeTubeSound", "CremeTubeSound", "sounds/doctor_cream_loop.wav", True),
           ("thermometerSound", "ThermometerSound", "sounds/doctor_thermometer.wav", False),
           ("dressingSound", "DressingSound", "sounds/doctor_dressing.wav", False),
-          ("woundStichedSound", "WoundStichedSound", "sounds/doctor_stitch.wav", False)]
+          ("woundStichedSound", "WoundStichedSound", "sounds/doctor_stitch.wav", False),
+          ("boneMatchedSound", "BoneMatchedSound", "sounds/doctor_bone_click.wav", False)]
 sm = {"type": "DoctorSoundManager", "popUpShow": "DoctorSoundManager/PopUpShow", "popUpHide": "DoctorSoundManager/PopUpHide"}
 sm_children = []
 for field, name, clip, loop in sounds:
@@ -382,12 +427,12 @@ for field, name, clip, loop in sounds:
     sm_children.append(obj(name, comps=[{"type": "AudioSource", "clip": clip, "loop": loop, "playOnAwake": False}]))
 sm_children += [obj("PopUpShow", comps=[{"type": "AudioSource", "clip": "sounds/pop.wav", "playOnAwake": False}]),
                 obj("PopUpHide", comps=[{"type": "AudioSource", "clip": "sounds/click.wav", "playOnAwake": False}])]
-lm = {"type": "DoctorLevelManager", "successParticleHolder": GAME + "/SuccessParticles", "phaseQuests": [5, 5],
+lm = {"type": "DoctorLevelManager", "successParticleHolder": GAME + "/SuccessParticles", "phaseQuests": [5, 6],
       "phaseQuestsCompleted": [0, 0], "phaseAnimator": GAME + "/Trays", "nextPhaseButton": GAME + "/NextPhaseButton",
       "menuManager": "Canvas", "characterAnimator": GAME + "/Patient",
       "outerItems": [GAME + "/Trays/Tray0/Items/" + n for n in ("Thermometer", "Stethoscope", "Tweezers", "Needle", "Spray")],
       "innerItemsHolder": GAME + "/Trays/Tray1/Items",
-      "allItems": [GAME + "/Trays/Tray0/Items/" + n for n in ("Thermometer", "Stethoscope", "Tweezers", "Needle", "Spray")] + [GAME + "/Trays/Tray1/Items/" + n for n in ("Cream", "Bandage", "Tape", "Plasters", "Clothes")],
+      "allItems": [GAME + "/Trays/Tray0/Items/" + n for n in ("Thermometer", "Stethoscope", "Tweezers", "Needle", "Spray")] + [GAME + "/Trays/Tray1/Items/" + n for n in ("Cream", "Bandage", "Tape", "XRay", "Plasters", "Clothes")],
       "settingsButtonHolder": GAME + "/TopButtons/Settings", "clockAnimationHolder": GAME + "/Clock",
       "finishButton": GAME + "/CameraButton"}
 scene = {"resolution": [800, 1400], "orientation": "portrait", "objects": [
@@ -396,7 +441,7 @@ scene = {"resolution": [800, 1400], "orientation": "portrait", "objects": [
     obj(LM, comps=[lm]),
     {"name": "Canvas", "rect": {"size": [800, 1400]}, "components": [
         {"type": "Canvas", "referenceResolution": [800, 1400], "matchWidthOrHeight": 1},
-        {"type": "MenuManager", "disabledObjects": ["Canvas/IngamePopups/SewingWound", "Canvas/IngamePopups/PlastersPopup", "Canvas/IngamePopups/ThermometersPopup",
+        {"type": "MenuManager", "disabledObjects": ["Canvas/IngamePopups/SewingWound", "Canvas/IngamePopups/BonePuzzle", "Canvas/IngamePopups/PlastersPopup", "Canvas/IngamePopups/ThermometersPopup",
             "Canvas/PopUps/PopUpBadges", "Canvas/PopUps/PopUpMessage", "Canvas/PopUps/PopUpDialog"],
          "loadingAnimator": "Canvas/TransitionScreen"}],
      "children": [game, obj("TopLimit", [10, 10], [0, 540]), ingame, select, {"prefab": "PopUps", "children": [{"prefab": "PopUpBadges"}]}, {"prefab": "BlockAll"}, {"prefab": "TransitionScreen"}]},
