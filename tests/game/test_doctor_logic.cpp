@@ -4,17 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/RunReset.h"
 #include "game/interaction/InteractionModule.h"
 #include "game/map/MapModule.h"
 #include "game/stations/StationModules.h"
+#include "game/stations/doctor/BloodPressureGenerator.h"
 #include "game/stations/doctor/BonePuzzleManager.h"
 #include "game/stations/doctor/DoctorLevelManager.h"
 #include "game/stations/doctor/DoctorSoundManager.h"
@@ -486,6 +489,35 @@ TEST_F(DoctorTaping, AFinishedTargetIsNotSettledOnAgain) {
     EXPECT_FALSE(hint->activeSelf());
     Back();
     EXPECT_FALSE(tape->CheckIfAllItemsAreFinished());
+}
+
+// The readout rolls from the first squeeze and keeps the values of the last one.
+TEST_F(DoctorTaping, TheReadoutRollsFromTheFirstTapAndStopsAfterTheLast) {
+    Manager({1});
+    Build(1, 3);
+    auto* readout = Box("Readout", {300, 300}, {10, 10})->AddComponent<engine::Text>();
+    auto* bp = tape->gameObject().AddComponent<BloodPressureGenerator>();
+    bp->bloodPressureText.Reset(readout);
+    DragOnto(At(0));
+    EXPECT_TRUE(readout->text.empty());
+    Tap(At(0));
+    std::set<std::string> seen;
+    for (int i = 0; i < 40; ++i) {
+        Step(1);
+        seen.insert(readout->text);
+    }
+    EXPECT_GE(seen.size(), 3u);
+    EXPECT_GE(bp->upperPressure, 100);
+    EXPECT_LE(bp->upperPressure, 138);
+    EXPECT_EQ(readout->text, std::to_string(bp->upperPressure) + "\n" + std::to_string(bp->lowerPressure) + "\n" +
+                                 std::to_string(bp->heartRate));
+    Tap(At(0));
+    Step(40);
+    Tap(At(0));
+    Step(40);
+    const std::string last = readout->text;
+    Step(30);
+    EXPECT_EQ(readout->text, last);
 }
 
 // --- stitching -----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The doctor station's types and driver commands.
 #include "engine/core/Reflection.h"
 #include "engine/driver/Driver.h"
+#include "game/stations/doctor/BloodPressureGenerator.h"
 #include "game/stations/doctor/BonePuzzleManager.h"
 #include "game/stations/StationModules.h"
 #include "game/stations/doctor/DoctorCompanions.h"
@@ -25,6 +26,7 @@ void RegisterDoctorTypes(engine::TypeRegistry& types) {
     types.Register<NeedleScript>();
     types.Register<BonePuzzleManager>();
     types.Register<BonePartScript>();
+    types.Register<BloodPressureGenerator>();
     types.Register<DressingItem>();
     types.Register<PopupItem>();
     types.Register<ClickItem>();

@@ -24,6 +24,8 @@ const Register kSounds{
     {"doctor_dressing", [] { return Brush({.seconds = 0.6, .strokes = 2, .stiffness = 0.05, .seed = 45}); }, kOnce,
      0.4f},
     {"doctor_bandage", [] { return Snip({.cuts = 2, .pitch = 1.3, .gap = 0.14, .seed = 46}); }, kOnce, 0.45f},
+    // One squeeze of the cuff's bulb.
+    {"doctor_pump", [] { return Pump({.seconds = 0.5, .strokes = 2, .air = 0.7, .seed = 47}); }, kOnce, 0.45f},
     // A bone piece clicking into its place.
     {"doctor_bone_click", [] { return Boing({.hz = 520, .seconds = 0.25, .wobble = 0.15}); }, kOnce, 0.45f},
     // A stitch pulled tight: a quick rising two-note pluck.

@@ -213,6 +213,15 @@ def xray_icon():
     return d
 
 
+def cuff():
+    d = Doc(160, 160, "Blood-pressure cuff")
+    d.add(shadow(80, 150, 54, 6))
+    d.add(rect(24, 40, 80, 60, 14, LAKE, BARK), rect(34, 52, 60, 36, 8, light(LAKE), None))
+    d.add(path("M104 70Q130 70 128 100Q126 118 112 122", None, BARK, 5))
+    d.add(ellipse(112, 128, 18, 14, BERRY, BARK))
+    return d
+
+
 def ring():
     d = Doc(120, 120, "Hint ring")
     d.add(circle(60, 60, 50, None, SUN, 10), circle(60, 60, 50, None, BARK, 3, opacity=0.6),
@@ -422,7 +431,7 @@ def files():
         "shirt": shirt(), "scrape": scrape(), "bump": bump(), "cut": cut(), "ring": ring(),
         "needle": needle(), "big_wound": big_wound(), "stitched_cut": stitched_cut(), "stitch_dot": stitch_dot(),
         "bone_long": bone(200, 60, "Long bone"), "bone_short": bone(130, 56, "Short bone"), "bone_small": bone(90, 50, "Small bone"),
-        "xray_plate": xray_plate(), "xray": xray_icon(),
+        "xray_plate": xray_plate(), "xray": xray_icon(), "cuff": cuff(),
         "thermometer": thermometer(), "thermometer_meadow": thermometer(MEADOW, "Green thermometer"),
         "thermometer_sun": thermometer(SUN, "Yellow thermometer"), "thermometer_plum": thermometer(PLUM, "Purple thermometer"),
         "stethoscope": stethoscope(), "tweezers": tweezers(), "bandage": bandage_roll(),

@@ -107,6 +107,9 @@ anims["doctor_sew_thread"] = {"default": "Empty", "states": [
     state("Stiched", 0.35, curves=[act("Stitch", True)] + pop("Stitch", 0.35, 1.3)),
 ]}
 anims["doctor_item_xray"] = item_anim("XRay")
+anims["doctor_item_cuff"] = item_anim("Cuff")
+anims["doctor_item_cuff"]["states"] += [state("CuffTap", 0.35, curves=squash(0.35, 0.85)),
+                                        state("CuffTapingFinal", 0.6, curves=squash(0.6, 0.7))]
 anims["doctor_bone_slot"] = {"default": "SlotIdle", "states": [
     state("SlotIdle", 0.1, curves=[act("Bone", False)]),
     state("BonesSuccess", 0.4, curves=[act("Bone", True)] + pop("Bone", 0.4, 1.25)),
@@ -178,6 +181,7 @@ targets = [
         obj("Indicator", [130, 130], None, [img("ring", raycastTarget=False), {"type": "Animator", "controller": "doctor_indicator"}], active=False),
         obj("ParticleHolder", [10, 10], None, [burst(14)])]),
     target("LegBone", [-36, -196], [70, 110]),
+    target("UpperArm", [112, -62], [80, 70]),
     obj("DressingPlace", [170, 170], [0, -100], [{"type": "BoxCollider2D", "isTrigger": True}],
         [obj("Indicator", [200, 200], None, [img("ring", raycastTarget=False), {"type": "Animator", "controller": "doctor_indicator"}], active=False)]),
 ]
@@ -204,6 +208,23 @@ def item(name, sprite, pos, tray, hold, extra_comps=None):
               "scaleVector": [1.15, 1.15, 1], "returnToStartPosition": True}, h] + (extra_comps or [])
     return obj(name, [150, 150], pos, comps, [obj("ParticleHolder", [10, 10], None, [burst(10, "#B6E2F2FF")])])
 # The plaster strip: dragged onto a cut, it settles there and is pressed on by three taps.
+# The blood-pressure cuff: settled on the upper arm, three squeezes; the monitor rolls
+# its numbers from the first squeeze and keeps the last ones.
+def cuff_item(pos):
+    t = {"type": "TapingItem", "anim": ".", "tutorialObjectHolder": TP, "tutorialImageHolder": TP + "/Picture",
+         "thisItemTutorialImage": A + "cuff.png", "tutorialCheckImageObjectHolder": TP + "/Check",
+         "buttonsHolder": GAME + "/TopButtons", "finishedUsingItemMarkHolder": GAME + "/Trays/Tray0/Marks/CuffMark",
+         "allTargetItems": [P + "UpperArm"], "allIndicatorImagesObjectHolders": inds(["UpperArm"]),
+         "tapsNeeded": 3, "itemAnimatedWhenOverItem": True, "animationName": "CuffTap", "playFinishedItemUsingParticle": True,
+         "itemSound": "PressurePumpSound", "tappingAnimationHolder": "./TapHint"}
+    comps = [img("cuff"), {"type": "CanvasGroup"}, {"type": "BoxCollider2D", "isTrigger": True, "size": [90, 90]},
+             {"type": "Animator", "controller": "doctor_item_cuff"},
+             {"type": "ItemDragScript", "draggingSpeed": 14, "offsetVector": [0, 70, 0], "scaleWhenGrabbed": True,
+              "scaleVector": [1.15, 1.15, 1], "returnToStartPosition": True}, t,
+             {"type": "BloodPressureGenerator", "bloodPressureText": GAME + "/Monitor/Readout"}]
+    return obj("Cuff", [130, 130], pos, comps, [
+        obj("ParticleHolder", [10, 10], None, [burst(10, "#B6E2F2FF")]),
+        obj("TapHint", [150, 150], None, [img("ring", raycastTarget=False), {"type": "Animator", "controller": "doctor_indicator"}], active=False)])
 def tape_item(pos):
     t = {"type": "TapingItem", "anim": ".", "tutorialObjectHolder": TP, "tutorialImageHolder": TP + "/Picture",
          "thisItemTutorialImage": A + "plaster_lake.png", "tutorialCheckImageObjectHolder": TP + "/Check",
@@ -221,23 +242,24 @@ def tape_item(pos):
         obj("TapHint", [150, 150], None, [img("ring", raycastTarget=False), {"type": "Animator", "controller": "doctor_indicator"}], active=False)])
 def inds(names): return [P + n + "/Indicator" for n in names]
 tray0 = [
-    item("Thermometer", "thermometer", [-300, 0], "Tray0", {
+    item("Thermometer", "thermometer", [-315, 0], "Tray0", {
         "allTargetItems": [P + "Mouth"], "allIndicatorImagesObjectHolders": inds(["Mouth"]),
         "justDragToAppropriatePlace": True, "opensPopup": True, "itemPopup": "Canvas/IngamePopups/ThermometersPopup",
         "needSpriteSetAndAnimationPlay": True, "needsToShowClockAnimation": True, "hideTargetGraphics": True,
         "soundNeedsToPlayWhenOnTarget": True, "soundName": "ThermometerSound", "itemAnimatedWhenOverItem": False}),
-    item("Stethoscope", "stethoscope", [-150, 0], "Tray0", {
+    item("Stethoscope", "stethoscope", [-189, 0], "Tray0", {
         "allTargetItems": [P + "Chest"], "allIndicatorImagesObjectHolders": inds(["Chest"]), "progressTime": 2.5,
         "soundNeedsToPlayWhenOnTarget": True, "soundName": "StetoscopeSound"}),
-    item("Tweezers", "tweezers", [0, 0], "Tray0", {
+    item("Tweezers", "tweezers", [-63, 0], "Tray0", {
         "allTargetItems": [P + "Splinter"], "allIndicatorImagesObjectHolders": inds(["Splinter"]), "progressTime": 1.0,
         "hideTargetGraphics": True, "thisItemMakesCharacterSad": True}),
-    item("Needle", "needle", [150, 0], "Tray0", {
+    item("Needle", "needle", [63, 0], "Tray0", {
         "allTargetItems": [P + "WoundArm"], "allIndicatorImagesObjectHolders": inds(["WoundArm"]),
         "justDragToAppropriatePlace": True, "justOpensPopup": True, "opensPanel": True,
         "itemPanel": "Canvas/IngamePopups/SewingWound", "thisItemOpensMiniGame": True,
         "itemAnimatedWhenOverItem": False, "playFinishedItemUsingParticle": True, "thisItemMakesCharacterSad": True}),
-    item("Spray", "spray", [300, 0], "Tray0", {
+    cuff_item([189, 0]),
+    item("Spray", "spray", [315, 0], "Tray0", {
         "allTargetItems": [P + n for n in ("ScrapeElbow", "ScrapeHand", "ScrapeShin")],
         "allIndicatorImagesObjectHolders": inds(["ScrapeElbow", "ScrapeHand", "ScrapeShin"]),
         "allFadeoutImages": [P + n + "/AnimationHolder" for n in ("ScrapeElbow", "ScrapeHand", "ScrapeShin")],
@@ -276,7 +298,7 @@ tray1 = [
 def marks(names, xs):
     return obj("Marks", None, None, None, [obj(n + "Mark", [64, 64], [x + 60, -60], [img("done", raycastTarget=False), {"type": "Animator", "controller": "doctor_mark"}]) for n, x in zip(names, xs)], stretch=True)
 trays = obj("Trays", [760, 300], [0, -530], [{"type": "Animator", "controller": "doctor_phase"}], [
-    obj("Tray0", None, None, None, [obj("Items", None, None, None, tray0, stretch=True), marks(["Thermometer", "Stethoscope", "Tweezers", "Needle", "Spray"], [-300, -150, 0, 150, 300])], stretch=True),
+    obj("Tray0", None, None, None, [obj("Items", None, None, None, tray0, stretch=True), marks(["Thermometer", "Stethoscope", "Tweezers", "Needle", "Cuff", "Spray"], [-325, -199, -73, 53, 179, 305])], stretch=True),
     obj("Tray1", None, None, None, [obj("Items", None, None, None, tray1, stretch=True), marks(["Cream", "Bandage", "Tape", "XRay", "Plasters", "Clothes"], [-325, -199, -73, 53, 179, 305])], stretch=True, active=False),
 ])
 # ------------------------------------------------------------------ top of the screen
@@ -301,6 +323,8 @@ game = obj("Game", None, None, None, [
     trays,
     top, tutorial,
     obj("Clock", [140, 140], [250, 250], None, [obj("Face", [140, 140], None, [img("clock", raycastTarget=False), {"type": "Animator", "controller": "doctor_clock"}])], active=False),
+    obj("Monitor", [150, 170], [-270, 250], [{"type": "Image", "color": "#2E3A45FF"}], [
+        obj("Readout", [130, 150], None, [{"type": "Text", "text": "---\n---\n---", "fontSize": 36, "alignment": "MiddleCenter", "color": "#8FE3A0FF"}])]),
     button("NextPhaseButton", "next", [180, 180], [270, -250], [call(LM, LM, "NextPhaseClicked")], active=False),
     obj("CameraButton", [200, 200], [270, -250], [img("camera"), {"type": "Button", "onClick": [call(LM, LM, "FinishPhotoClicked")]}, {"type": "Animator", "controller": "doctor_button"}], active=False),
     obj("SuccessParticles", [10, 10], [0, 100], [dict(burst(40), shapeRadius=120, startSpeed=[200, 420], startSize=[20, 36])]),
@@ -328,13 +352,13 @@ def popup(name, title_sprites, item_path, wait, locked_index):
 SW_ = "Canvas/IngamePopups/SewingWound"
 SB = SW_ + "/AnimationHolder/Body"
 def thread(k, x):
-    dot = lambda n, y: obj(n, [60, 60], [x, y], [img("stitch_dot", raycastTarget=False), {"type": "BoxCollider2D", "isTrigger": True, "size": [70, 70]}])
+    dot = lambda n, y: obj(n, [60, 60], [x, y], [img("stitch_dot", raycastTarget=False), {"type": "BoxCollider2D", "isTrigger": True, "size": [56, 56]}])
     return obj(f"Thread{k}", None, None, [{"type": "Animator", "controller": "doctor_sew_thread"}], [
         dot(f"Collider{k}1", 75),
         obj("Stitch", [12, 150], [x, 0], [{"type": "Image", "color": "#5A3A2EFF", "raycastTarget": False}], active=False),
         dot(f"Collider{k}2", -75)], stretch=True)
 sew = obj("SewingWound", None, None, [{"type": "Menu"}, {"type": "Animator", "controller": "PopUp"},
-        {"type": "NeedleControls", "needleMovementSpeed": 12, "threads": [f"{SB}/WoundGroup/Thread{k}" for k in (1, 2, 3)],
+        {"type": "NeedleControls", "needleMovementSpeed": 20, "threads": [f"{SB}/WoundGroup/Thread{k}" for k in (1, 2, 3)],
          "needle": SB + "/Needle", "needleStartPosition": [0, -220, 0], "woundAnimationHolder": SB + "/WoundGroup/Wound",
          "closeButtonFinishedAnimationHolder": SB + "/ButtonDone", "needleItem": GAME + "/Trays/Tray0/Items/Needle"},
         {"type": "ItemGame"}], [
@@ -343,11 +367,11 @@ sew = obj("SewingWound", None, None, [{"type": "Menu"}, {"type": "Animator", "co
         obj("Body", [640, 640], [0, -40], [img("popup")], [
             obj("WoundGroup", [420, 300], [0, 40], None, [
                 obj("Wound", [340, 210], None, [img("big_wound", raycastTarget=False), {"type": "Animator", "controller": "doctor_sew_wound"}]),
-                thread(1, -100), thread(2, 0), thread(3, 100)]),
+                thread(1, -115), thread(2, 0), thread(3, 115)]),
             button("ButtonExit", "close", [100, 100], [290, 290], [call("Canvas", "MenuManager", "ClosePopUpFromDoctorMode", {"object": SW_})]),
             obj("ButtonDone", [150, 150], [200, -220], [img("go"), {"type": "Button", "onClick": [call("Canvas", "MenuManager", "ClosePopUpFromDoctorMode", {"object": SW_})]},
                 {"type": "Animator", "controller": "doctor_button"}], active=False),
-            obj("Needle", [120, 120], [0, -220], [img("needle"), {"type": "BoxCollider2D", "isTrigger": True, "size": [50, 50]}, {"type": "NeedleScript"}]),
+            obj("Needle", [120, 120], [0, -220], [img("needle"), {"type": "BoxCollider2D", "isTrigger": True, "size": [36, 36]}, {"type": "NeedleScript"}]),
         ])], stretch=True),
 ], stretch=True, active=False)
 # The bone puzzle: three bone pieces dragged onto their places on the x-ray picture.
@@ -419,7 +443,8 @@ sounds = [("smallParticle", "SmallParticle", "sounds/doctor_small_sparkle.wav", 
           ("thermometerSound", "ThermometerSound", "sounds/doctor_thermometer.wav", False),
           ("dressingSound", "DressingSound", "sounds/doctor_dressing.wav", False),
           ("woundStichedSound", "WoundStichedSound", "sounds/doctor_stitch.wav", False),
-          ("boneMatchedSound", "BoneMatchedSound", "sounds/doctor_bone_click.wav", False)]
+          ("boneMatchedSound", "BoneMatchedSound", "sounds/doctor_bone_click.wav", False),
+          ("pressurePumpSound", "PressurePumpSound", "sounds/doctor_pump.wav", False)]
 sm = {"type": "DoctorSoundManager", "popUpShow": "DoctorSoundManager/PopUpShow", "popUpHide": "DoctorSoundManager/PopUpHide"}
 sm_children = []
 for field, name, clip, loop in sounds:
@@ -427,12 +452,12 @@ for field, name, clip, loop in sounds:
     sm_children.append(obj(name, comps=[{"type": "AudioSource", "clip": clip, "loop": loop, "playOnAwake": False}]))
 sm_children += [obj("PopUpShow", comps=[{"type": "AudioSource", "clip": "sounds/pop.wav", "playOnAwake": False}]),
                 obj("PopUpHide", comps=[{"type": "AudioSource", "clip": "sounds/click.wav", "playOnAwake": False}])]
-lm = {"type": "DoctorLevelManager", "successParticleHolder": GAME + "/SuccessParticles", "phaseQuests": [5, 6],
+lm = {"type": "DoctorLevelManager", "successParticleHolder": GAME + "/SuccessParticles", "phaseQuests": [6, 6],
       "phaseQuestsCompleted": [0, 0], "phaseAnimator": GAME + "/Trays", "nextPhaseButton": GAME + "/NextPhaseButton",
       "menuManager": "Canvas", "characterAnimator": GAME + "/Patient",
-      "outerItems": [GAME + "/Trays/Tray0/Items/" + n for n in ("Thermometer", "Stethoscope", "Tweezers", "Needle", "Spray")],
+      "outerItems": [GAME + "/Trays/Tray0/Items/" + n for n in ("Thermometer", "Stethoscope", "Tweezers", "Needle", "Cuff", "Spray")],
       "innerItemsHolder": GAME + "/Trays/Tray1/Items",
-      "allItems": [GAME + "/Trays/Tray0/Items/" + n for n in ("Thermometer", "Stethoscope", "Tweezers", "Needle", "Spray")] + [GAME + "/Trays/Tray1/Items/" + n for n in ("Cream", "Bandage", "Tape", "XRay", "Plasters", "Clothes")],
+      "allItems": [GAME + "/Trays/Tray0/Items/" + n for n in ("Thermometer", "Stethoscope", "Tweezers", "Needle", "Cuff", "Spray")] + [GAME + "/Trays/Tray1/Items/" + n for n in ("Cream", "Bandage", "Tape", "XRay", "Plasters", "Clothes")],
       "settingsButtonHolder": GAME + "/TopButtons/Settings", "clockAnimationHolder": GAME + "/Clock",
       "finishButton": GAME + "/CameraButton"}
 scene = {"resolution": [800, 1400], "orientation": "portrait", "objects": [
