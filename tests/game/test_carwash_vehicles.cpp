@@ -113,21 +113,38 @@ TEST(CarWashVehicles, EveryPrefabHasWhatItsJobsNeed) {
         EXPECT_FALSE((*At(pre, "Branches"))["children"].empty());
         ASSERT_NE(At(pre, "Mask/Wax"), nullptr);
         EXPECT_GE((*At(pre, "Mask/Wax"))["children"].size(), 1u);
-        ExpectImages(pre, "Sparkles/sp", 1, 5);
+        // 08, 09: wax spots the ray finds, unseen until waxed; a running sparkle system per spot.
+        for (int k = 1; k <= 5; ++k) {
+            const Json* wax = At(pre, "Mask/Wax/Wax" + std::to_string(k));
+            ASSERT_NE(wax, nullptr) << k;
+            const Json* image = Component(*wax, "Image");
+            ASSERT_NE(image, nullptr);
+            EXPECT_TRUE(image->value("raycastTarget", false));
+            EXPECT_EQ(image->value("color", ""), "#ffffff00");
+            const Json* sp = At(pre, "Sparkles/sp" + std::to_string(k));
+            ASSERT_NE(sp, nullptr) << k;
+            const Json* ps = Component(*sp, "ParticleSystem");
+            ASSERT_NE(ps, nullptr);
+            EXPECT_FALSE(ps->value("emissionEnabled", true));
+            EXPECT_TRUE(ps->value("looping", false));
+        }
         // The wheels of the table, no more, each with what 05 and 10 touch.
         const int wheels = VehicleWheelsCount()[static_cast<size_t>(v)];
         for (int w = 1; w <= 3; ++w) {
             const std::string wheel = "Wheel" + std::to_string(w);
             if (w > wheels) {
                 EXPECT_EQ(At(pre, wheel), nullptr) << wheel;
-                EXPECT_EQ(At(pre, "Mask/Wheel/WheelDirt0" + std::to_string(w)), nullptr);
                 continue;
             }
             for (const char* part : {"/AnimationHolder/FlatTire", "/AnimationHolder/Mask/Wheel", "/Valwe"})
                 EXPECT_NE(At(pre, wheel + part), nullptr) << wheel << part;
             ASSERT_NE(At(pre, wheel + "/psDirt"), nullptr);
             EXPECT_NE(Component(*At(pre, wheel + "/psDirt"), "ParticleSystem"), nullptr);
-            EXPECT_NE(At(pre, "Mask/Wheel/WheelDirt0" + std::to_string(w)), nullptr);
+            // 05: the dirt four levels below its wheel, hit by the brush's ray.
+            const Json* dirt = At(pre, wheel + "/AnimationHolder/Mask/Wheel/WheelDirt0" + std::to_string(w));
+            ASSERT_NE(dirt, nullptr) << wheel;
+            ASSERT_NE(Component(*dirt, "Image"), nullptr);
+            EXPECT_TRUE(Component(*dirt, "Image")->value("raycastTarget", false));
             // Scene look-ups of "Mask/..." find the first "Mask": the body's, ahead of the wheels'.
             EXPECT_LT(ChildIndex(pre, "Mask"), ChildIndex(pre, wheel));
         }

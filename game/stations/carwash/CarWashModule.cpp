@@ -11,6 +11,7 @@
 #include "game/stations/carwash/CarWashLevelManager.h"
 #include "game/stations/carwash/CarWashSoundManager.h"
 #include "game/stations/carwash/CarWashVehiclePicker.h"
+#include "game/stations/carwash/FinishingTools.h"
 #include "game/stations/carwash/MoveVehicle.h"
 #include "game/stations/carwash/Tutorial.h"
 #include "game/stations/carwash/WaterTools.h"
@@ -31,6 +32,9 @@ void RegisterCarWashTypes(engine::TypeRegistry& types) {
     types.Register<ButtonSelectTool>();
     types.Register<ButtonControll>();
     types.Register<Tutorial>();
+    types.Register<CleaningCloth>();
+    types.Register<Polisher>();
+    types.Register<WheelBrush>();
 }
 
 // `carwash wheel-star JOB WHEEL STATUS`: a wheel tool's report to the level flow (job 5 the

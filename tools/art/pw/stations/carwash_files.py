@@ -523,6 +523,43 @@ def brush_rail():
     return d
 
 
+def cloth():
+    d = Doc(150, 110, "car wash waxing cloth")
+    d.add(path("M12 34 Q44 6 82 22 Q112 4 140 28 L130 92 Q100 76 74 94 Q44 76 20 96 Z", PLUM, BARK, OW))
+    d.add(path("M30 44 Q56 30 82 42 Q104 30 124 44", None, light(PLUM), 6))
+    d.add(path("M28 70 Q52 58 76 72 Q100 60 120 72", None, shade(PLUM), 5))
+    return d
+
+
+def polisher():
+    # Body and handle; the pad is its own picture so it can spin.
+    d = Doc(170, 150, "car wash polisher")
+    d.add(rect(20, 10, 130, 34, 14, BERRY, BARK, OW))
+    d.add(rect(70, 36, 30, 40, 8, light(ROAD), BARK, OW_DETAIL))
+    d.add(circle(136, 27, 7, CREAM, BARK, 2.5))
+    return d
+
+
+def polisher_pad():
+    d = Doc(120, 120, "car wash polisher pad")
+    d.add(circle(60, 60, 54, light(SAND), BARK, OW))
+    for a in range(0, 360, 60):
+        import math
+        d.add(line(60, 60, 60 + 40 * math.cos(math.radians(a)), 60 + 40 * math.sin(math.radians(a)), shade(SAND), 5))
+    d.add(circle(60, 60, 12, CREAM, BARK, 2.5))
+    return d
+
+
+def wheel_brush():
+    d = Doc(150, 150, "car wash wheel brush")
+    d.add(rect(60, 6, 30, 70, 10, LAKE, BARK, OW))
+    d.add(rect(14, 70, 122, 34, 12, SUN, BARK, OW))
+    for i in range(9):
+        x = 22 + i * 13
+        d.add(line(x, 104, x + (i - 4) * 1.5, 140, deep(ROAD), 6))
+    return d
+
+
 # ------------------------------------------------------------ tool buttons
 def tool_button():
     d = Doc(130, 130, "car wash tool button")
@@ -633,6 +670,7 @@ def files():
         "jet_hose": jet_hose, "water_gun": water_gun, "jet_gun": jet_gun, "compressor": compressor,
         "hose_reel": hose_reel, "sponge": sponge, "brush_roller": brush_roller, "brush_rail": brush_rail,
         "tool_button": tool_button, "done": done_mark, "glow": glow_ring,
+        "cloth": cloth, "polisher": polisher, "polisher_pad": polisher_pad, "wheel_brush": wheel_brush,
     }
     for name, fn in simple.items():
         out[OUT + name + ".svg"] = fn()

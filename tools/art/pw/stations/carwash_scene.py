@@ -98,15 +98,14 @@ def vehicle_prefab(i):
             for k in range(5)]
     stains = [img("stain%d" % (k + 1), (int(64 * ds), int(56 * ds)), in_box(*STAIN_AT[k]), "stain%d" % (k + 1))
               for k in range(5)]
-    wax = [img("Wax%d" % (k + 1), (int(90 * ds), int(60 * ds)), in_box(*WAX_AT[k]), "wax") for k in range(5)]
-    wheel_dirt = [img("WheelDirt%02d" % (k + 1), (wheels[k][2] * 2, wheels[k][2] * 2), loc(wheels[k][0], wheels[k][1]), "wheel_dirt")
-                  for k in range(len(wheels))]
+    # Wax starts unseen; the cloth and the polisher find the spots by a ray at the finger.
+    wax = [img("Wax%d" % (k + 1), (int(90 * ds), int(60 * ds)), in_box(*WAX_AT[k]), "wax", raycast=True,
+               color="#ffffff00") for k in range(5)]
     mask = node("Mask", size=(W, H), children=[
         node("Dirt", size=(W, H), children=dirt),
         node("Stains", size=(W, H), children=stains),
         node("Wax", size=(W, H), children=wax),
         img("FuelTank", (44, 44), loc(*cap), "fuel_cap"),
-        node("Wheel", size=(W, H), children=wheel_dirt),
     ])
     water = node("MaskWater", (0, lift), size=(W, H), components=[{"type": "RectMask2D"}], children=[
         img("Water", (600, 180), (0, 350), "water_sheet", color="#ffffff00",
@@ -117,7 +116,14 @@ def vehicle_prefab(i):
             {"type": "CircleCollider2D", "radius": 45, "isTrigger": True},
             {"type": "Animator", "controller": "carwash_bubble"}]))
         bubbles[-1]["components"][0]["enabled"] = False
-    sparkles = [img("sp%d" % (k + 1), (50, 50), in_box(*WAX_AT[k]), "sparkle", color="#ffffff00") for k in range(5)]
+    # Running from the start with emission off: a polished spot only switches it on.
+    sparkles = [node("sp%d" % (k + 1), in_box(*WAX_AT[k]), components=[{
+        "type": "ParticleSystem", "texture": png("sparkle"), "playOnAwake": True, "looping": True,
+        "emissionEnabled": False, "rateOverTime": 5, "startLifetime": [0.5, 0.9], "startSpeed": [0, 12],
+        "startSize": [18, 34], "rotationSpeed": [-90, 90], "shape": "Circle", "shapeRadius": int(30 * ds),
+        "maxParticles": 12,
+        "colorOverLifetime": [{"time": 0, "color": "#ffffff00"}, {"time": 0.3, "color": "#ffffffff"},
+                              {"time": 1, "color": "#ffffff00"}]}]) for k in range(5)]
     top = box[1]
     branches = [img("branch%d" % (k + 1), (120, 70), loc(box[0] + bw * BRANCH_AT[k][0], max(10, top - 30)), "branch")
                 for k in range(3)]
@@ -136,7 +142,8 @@ def vehicle_prefab(i):
             node("AnimationHolder", rect={"stretch": True}, children=[
                 img("FlatTire", (d * 1.1, d * 0.42), (0, -r * 0.86), "flat_tire"),
                 node("Mask", rect={"stretch": True}, children=[
-                    img("Wheel", (d, d), (0, -r * 0.12), "wheel")]),
+                    img("Wheel", (d, d), (0, -r * 0.12), "wheel", children=[
+                        img("WheelDirt%02d" % (k + 1), (d, d), (0, 0), "wheel_dirt", raycast=True)])]),
             ]),
             img("Valwe", (12, 16), (r * 0.45, r * 0.45), "valve"),
             node("psDirt", components=[{"type": "ParticleSystem", "playOnAwake": False, "startColor": "#8b583aff",
@@ -261,6 +268,25 @@ def controllers():
             {"from": "Idle", "to": "Scrub", "conditions": [{"param": "clean", "value": True}]},
             {"from": "Scrub", "to": "Idle", "conditions": [{"param": "clean", "value": False}]},
         ]}
+    rub = [[0, 0], [0.15, 8], [0.3, 0]]
+    for name, param, state, curves in (
+            ("carwash_cloth", "clean", "Rub", [curve("rotation.z", [[0, 0], [0.15, -10], [0.3, 0]], "Art"),
+                                               curve("scale.x", [[0, 1], [0.15, 0.92], [0.3, 1]], "Art")]),
+            ("carwash_polisher", "bPolish", "Polish", [curve("rotation.z", [[0, 0], [0.3, -360]], "Art/Pad"),
+                                                       curve("position.y", [[0, 0], [0.075, 2], [0.15, 0], [0.225, 2], [0.3, 0]], "Art")]),
+            ("carwash_wheelbrush", "clean", "Scrub", [curve("position.x", rub, "Art"),
+                                                      curve("rotation.z", [[0, 0], [0.15, 6], [0.3, 0]], "Art")])):
+        out[name] = {
+            "parameters": [{"name": param, "type": "bool"}],
+            "default": "Idle",
+            "states": [
+                {"name": "Idle", "length": 1, "loop": True, "curves": [curve("rotation.z", [[0, 0]], "Art")]},
+                {"name": state, "length": 0.3, "loop": True, "curves": curves},
+            ],
+            "transitions": [
+                {"from": "Idle", "to": state, "conditions": [{"param": param, "value": True}]},
+                {"from": state, "to": "Idle", "conditions": [{"param": param, "value": False}]},
+            ]}
     out["carwash_brush"] = {
         "parameters": [{"name": "bClean", "type": "bool"}],
         "default": "Idle",
@@ -401,6 +427,17 @@ def scene():
     sponge = node("Sponge", (0, 0), (150, 104), active=False, components=[
         {"type": "Image", "color": "#ffffff00"}, {"type": "Animator", "controller": "carwash_sponge"}, {"type": "Sponge"}],
         children=[img("Art", (150, 104), (0, 0), "sponge")])
+    def hand_tool(name, size, ctrl, comp, art_children, extra=None):
+        # A clear hit area takes the drag; the picture is the child the animation moves.
+        return node(name, (0, 0), size, active=False, components=[
+            {"type": "Image", "color": "#ffffff00"}, {"type": "Animator", "controller": ctrl}, dict({"type": comp}, **(extra or {}))],
+            children=[art_children])
+    cloth = hand_tool("CleaningCloth", (150, 110), "carwash_cloth", "CleaningCloth",
+                      img("Art", (150, 110), (0, 0), "cloth"), {"polisher": "Canvas/Game/Tools/Polisher"})
+    polisher = hand_tool("Polisher", (170, 150), "carwash_polisher", "Polisher",
+                         img("Art", (170, 150), (0, 0), "polisher", children=[img("Pad", (120, 120), (0, -24), "polisher_pad")]))
+    wheel_brush = hand_tool("WheelBrush", (150, 150), "carwash_wheelbrush", "WheelBrush",
+                            img("Art", (150, 150), (0, 0), "wheel_brush"))
     brush = node("RotatingBrush2", (-50, 10), (10, 10), active=False, children=[
         node("rod1", (-800, 0), (10, 10), components=[{"type": "Animator", "controller": "carwash_brush"}], children=[
             img("rod2", (140, 530), (0, -20), "brush_roller", children=[
@@ -424,7 +461,7 @@ def scene():
         img("GarargeBarMask", (900, 40), (-50, -226), "garage_bar"),
         brush,
         node("Tools2", rect={"stretch": True}, children=[hose, gun]),
-        node("Tools", rect={"stretch": True}, children=[sponge]),
+        node("Tools", rect={"stretch": True}, children=[sponge, cloth, polisher, wheel_brush]),
         node("psDisableTool", (0, 0), components=[{
             "type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.5, "rateOverTime": 0,
             "bursts": [{"time": 0, "count": 24}], "texture": png("sparkle"), "shape": "Circle", "shapeRadius": 30,

@@ -1,8 +1,11 @@
 """Writes a driver script that washes one vehicle by real drags: the hose over
-each mud patch, the pressure washer onto each stain, the sponge over every
-foam spot, the rotating brush, Next, and Finish.
+each mud patch, the pressure washer onto each stain, the wheel brush over each
+wheel, the sponge over every foam spot, the rotating brush, Next, the cloth and
+the polisher over each wax spot, and Finish.
 
-    python3 tools/art/pw/stations/carwash_wash_script.py VEHICLE > part.play
+    python3 tools/art/pw/stations/carwash_wash_script.py VEHICLE REMOVED > part.play
+
+REMOVED is the level flow's RemovedToolsList for the wash (the jobs not drawn).
 
 The positions come from the vehicle prefab and the scene's numbers (the car
 holder, the hose's jet length and turn, the gun's splash point), so the
@@ -46,7 +49,35 @@ def spots(vehicle):
     for c in find(pre, "Bubbles")["children"]:
         x, y = c["position"]
         bubbles.append((cx + x * s, cy + y * s))
-    return dirt, stains, bubbles
+    wax = [world("Mask/Wax/Wax%d" % k) for k in range(1, 6)]
+    wheels = []
+    for k in range(1, 4):
+        try:
+            wx, wy = find(pre, "Wheel%d" % k)["position"]
+        except StopIteration:
+            break
+        ix, iy = find(pre, "Wheel%d/AnimationHolder/Mask/Wheel" % k)["position"]
+        wheels.append((cx + (wx + ix) * s, cy + (wy + iy) * s))
+    return dirt, stains, bubbles, wax, wheels
+
+
+def drawn(removed, job):
+    return ("%02d" % job) not in [removed[i:i + 2] for i in range(0, len(removed), 3)] and not (
+        job == 5 and removed.startswith("05"))
+
+
+def hand_tool(w, button, tool, spots, hold, counter, row="ToolsButtons2", full=5):
+    w("tap Canvas/Game/UI/%s/%s" % (row, button))
+    w("wait 0.5")
+    w("press Canvas/Game/Tools/%s" % tool)
+    w("pointer move 720 400")
+    w("wait 0.2")
+    for p in spots:
+        w("pointer move %s" % screen(p))
+        w("wait %g" % hold)
+    w("pointer up %s" % screen(spots[-1]))
+    w("until 3 expect field CarWashLevelManager CarWashLevelManager.%s %d" % (counter, full))
+    w("wait 1")
 
 
 def nozzle_for(target):
@@ -62,8 +93,8 @@ def nozzle_for(target):
     return (max(-250, min(800, nx)), ny)
 
 
-def wash(vehicle, out):
-    dirt, stains, bubbles = spots(vehicle)
+def wash(vehicle, removed, out):
+    dirt, stains, bubbles, wax, wheels = spots(vehicle)
     w = out.append
     w("# Job 03: the hose over each mud patch, four passes each.")
     w("tap Canvas/Game/UI/ToolsButtons1/btnCleanDirt")
@@ -76,39 +107,51 @@ def wash(vehicle, out):
     w("pointer up %s" % screen(nozzle_for(dirt[-1])))
     w("until 3 expect field CarWashLevelManager CarWashLevelManager.starsCleanDirt 5")
     w("wait 1")
-    w("# Job 04: the pressure washer's splash onto each stain.")
-    w("tap Canvas/Game/UI/ToolsButtons1/btnCleanStains")
-    w("wait 0.5")
-    w("press Canvas/Game/Tools2/Compressor/WaterGun")
-    w("wait 0.2")
-    for p in stains:
-        w("pointer move %s" % screen((p[0] - GUN_SPLASH[0], p[1] - GUN_SPLASH[1])))
-        w("wait 1.5")
-    w("pointer up %s" % screen((stains[-1][0] - GUN_SPLASH[0], stains[-1][1] - GUN_SPLASH[1])))
-    w("until 3 expect field CarWashLevelManager CarWashLevelManager.starsCleanStains 5")
-    w("wait 1")
-    w("# Job 06: the sponge over every foam spot.")
-    w("tap Canvas/Game/UI/ToolsButtons1/btnBubbles")
-    w("wait 0.5")
-    w("press Canvas/Game/Tools/Sponge")
-    w("pointer move 720 400")
-    w("wait 0.2")
-    for p in bubbles:
-        w("pointer move %s" % screen((p[0], max(-200, min(220, p[1])))))
-        w("wait 0.3")
-    w("pointer up %s" % screen(bubbles[-1]))
-    w("until 2 expect field CarWashLevelManager CarWashLevelManager.starsBubbles 5")
-    w("expect log ALL")
-    w("wait 1")
-    w("# Job 07: the rotating brush runs by itself and takes the foam off.")
-    w("tap Canvas/Game/UI/ToolsButtons1/btnRotatingBrush")
-    w("until 16 expect field CarWashLevelManager CarWashLevelManager.starsRotatingBrush 5")
-    w("expect field CarWashLevelManager CarWashLevelManager.AllCompletedToolActions \"03,04,06,07,\"")
+    if drawn(removed, 4):
+        w("# Job 04: the pressure washer's splash onto each stain.")
+        w("tap Canvas/Game/UI/ToolsButtons1/btnCleanStains")
+        w("wait 0.5")
+        w("press Canvas/Game/Tools2/Compressor/WaterGun")
+        w("wait 0.2")
+        for p in stains:
+            w("pointer move %s" % screen((p[0] - GUN_SPLASH[0], p[1] - GUN_SPLASH[1])))
+            w("wait 1.5")
+        w("pointer up %s" % screen((stains[-1][0] - GUN_SPLASH[0], stains[-1][1] - GUN_SPLASH[1])))
+        w("until 3 expect field CarWashLevelManager CarWashLevelManager.starsCleanStains 5")
+        w("wait 1")
+    if drawn(removed, 5):
+        w("# Job 05: the wheel brush over each wheel, eight passes each.")
+        hand_tool(w, "btnWheelBrush", "WheelBrush", wheels, 3.6, "starsCleanWheelBrush", "ToolsButtons1", 6)
+    if drawn(removed, 6):
+        w("# Job 06: the sponge over every foam spot.")
+        w("tap Canvas/Game/UI/ToolsButtons1/btnBubbles")
+        w("wait 0.5")
+        w("press Canvas/Game/Tools/Sponge")
+        w("pointer move 720 400")
+        w("wait 0.2")
+        for p in bubbles:
+            w("pointer move %s" % screen((p[0], max(-200, min(220, p[1])))))
+            w("wait 0.3")
+        w("pointer up %s" % screen(bubbles[-1]))
+        w("until 2 expect field CarWashLevelManager CarWashLevelManager.starsBubbles 5")
+        w("expect log ALL")
+        w("wait 1")
+        w("# Job 07: the rotating brush runs by itself and takes the foam off.")
+        w("tap Canvas/Game/UI/ToolsButtons1/btnRotatingBrush")
+        w("until 16 expect field CarWashLevelManager CarWashLevelManager.starsRotatingBrush 5")
+    done = ",".join("%02d" % j for j in (3, 4, 5, 6, 7) if drawn(removed, j)) + ","
+    w("expect field CarWashLevelManager CarWashLevelManager.AllCompletedToolActions \"%s\"" % done)
     w("until 6 expect active Canvas/Game/UI/btnNext")
     w("wait 1")
     w("# The second bay.")
     w("tap Canvas/Game/UI/btnNext")
     w("expect active Canvas/Game/UI/ToolsButtons2")
+    if drawn(removed, 8):
+        w("wait 8.5")
+        w("# Job 08: the cloth over each wax spot, four passes each.")
+        hand_tool(w, "btnWaxCar", "CleaningCloth", wax, 2.3, "starsWaxCar")
+        w("# Job 09: the polisher over the same spots, four passes each.")
+        hand_tool(w, "btnPolishCar", "Polisher", wax, 2.3, "starsPolishCar")
     w("until 10 expect active Canvas/Game/UI/Finish")
     w("expect log \"Game finished!\"")
     w("wait 1")
@@ -117,8 +160,9 @@ def wash(vehicle, out):
 
 def main():
     vehicle = int(sys.argv[1])
+    removed = sys.argv[2] if len(sys.argv) > 2 else ""
     out = []
-    wash(vehicle, out)
+    wash(vehicle, removed, out)
     print("\n".join(out))
 
 
