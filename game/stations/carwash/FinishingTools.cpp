@@ -327,6 +327,9 @@ void WheelBrush::Ended() {
 }
 
 void WheelBrush::OnDisable() {
+    // Deactivation ends the pass's sequence; the wheel it cleaned must not stay dirty.
+    if (engine::GameObject* d = lastPass_.get()) RemoveDirt(d);
+    lastPass_.Reset(nullptr);
     bCleaning = false;
     if (bDrag) EndDrag(false, {});
     bDrag = false;
@@ -358,6 +361,7 @@ engine::Task WheelBrush::CleanDirt(engine::Ref<engine::GameObject> dirt) {
         StopDirt(-1);
     } else {
         s = (*status[wheel - 1])++;
+        if (s == 7) lastPass_ = dirt;
         Emit(ps[wheel - 1]->get(), true);
         StopDirt(wheel - 1);
         if (auto* lm = CarWashLevelManager::Instance.get()) lm->AddStarWheelBrush(wheel, s);
@@ -367,14 +371,17 @@ engine::Task WheelBrush::CleanDirt(engine::Ref<engine::GameObject> dirt) {
         co_await engine::WaitSeconds{0.05f};
         SetAlpha(image.get(), 1 - f - i / 40.0f);
     }
-    if (s == 7 && dirt) {
-        engine::GameObject* holder = dirt.get();
-        for (int up = 0; up < 4 && holder; ++up) holder = holder->parent();
-        if (holder) RemoveEntry(LeftToBeCleaned, holder->name() + ",");
-        world().Destroy(dirt.get());
-        StopDirt(-1);
-    }
+    if (s == 7 && dirt) RemoveDirt(dirt.get());
+    lastPass_.Reset(nullptr);
     bCleaning = false;
+}
+
+void WheelBrush::RemoveDirt(engine::GameObject* dirt) {
+    engine::GameObject* holder = dirt;
+    for (int up = 0; up < 4 && holder; ++up) holder = holder->parent();
+    if (holder) RemoveEntry(LeftToBeCleaned, holder->name() + ",");
+    world().Destroy(dirt);
+    StopDirt(-1);
 }
 
 void WheelBrush::Reflect(engine::TypeBuilder<WheelBrush>& t) {

@@ -122,7 +122,10 @@ private:
     void Began() override;
     void Ended() override;
     void StopDirt(int except);
+    void RemoveDirt(engine::GameObject* dirt);
     engine::Task CleanDirt(engine::Ref<engine::GameObject> dirt);
+    // The eighth pass under way: its star may put the brush away before the pass ends.
+    engine::Ref<engine::GameObject> lastPass_;
 };
 
 }  // namespace game
