@@ -104,13 +104,23 @@ TEST(CarWashVehicles, EveryPrefabHasWhatItsJobsNeed) {
         EXPECT_GE(spots, 5);
         EXPECT_EQ(spots, static_cast<int>((*bubbles)["children"].size()));
         // 01, 02, 08.
-        for (int k = 0; k <= 5; ++k) {
+        // One cluster per blower slot and no stand-in: a "Leaves0" beside "Leaves2" is never blown.
+        for (int k = 1; k <= 5; ++k) {
             const Json* leaves = At(pre, "Leaves/Leaves" + std::to_string(k));
             ASSERT_NE(leaves, nullptr);
             EXPECT_NE(Component(*leaves, "ParticleSystem"), nullptr);
         }
+        EXPECT_EQ(At(pre, "Leaves/Leaves0"), nullptr);
+        // The five branches the shears list, each a trigger with its Branch.
         ASSERT_NE(At(pre, "Branches"), nullptr);
-        EXPECT_FALSE((*At(pre, "Branches"))["children"].empty());
+        EXPECT_EQ((*At(pre, "Branches"))["children"].size(), 5u);
+        for (int k = 1; k <= 5; ++k) {
+            const Json* b = At(pre, "Branches/branch" + std::to_string(k));
+            ASSERT_NE(b, nullptr) << k;
+            ASSERT_NE(Component(*b, "BoxCollider2D"), nullptr);
+            EXPECT_TRUE(Component(*b, "BoxCollider2D")->value("isTrigger", false));
+            EXPECT_NE(Component(*b, "Branch"), nullptr);
+        }
         ASSERT_NE(At(pre, "Mask/Wax"), nullptr);
         EXPECT_GE((*At(pre, "Mask/Wax"))["children"].size(), 1u);
         // 08, 09: wax spots the ray finds, unseen until waxed; a running sparkle system per spot.
@@ -171,6 +181,19 @@ TEST(CarWashScene, HasEveryObjectTheFlowAddresses) {
                              "Tools2/WaterHose/Nozzle/splash/testPos", "Tools2/Compressor/WaterGun/splash2", "UI/btnNext",
                              "UI/Finish", "UI/Home"})
         EXPECT_NE(At(game, path), nullptr) << path;
+    // The hand tools: hidden until taken, each with its component (and what it looks up).
+    for (const auto& [path, type] : std::vector<std::pair<std::string, std::string>>{
+             {"Tools/CleaningCloth", "CleaningCloth"}, {"Tools/Polisher", "Polisher"}, {"Tools/WheelBrush", "WheelBrush"},
+             {"Tools/LeafBlower", "LeafBlower"}, {"Tools/Shears", "Shears"}}) {
+        const Json* tool = At(game, path);
+        ASSERT_NE(tool, nullptr) << path;
+        EXPECT_FALSE(tool->value("active", true)) << path;
+        EXPECT_NE(Component(*tool, type), nullptr) << path;
+    }
+    EXPECT_NE(At(game, "Tools/LeafBlower/Air"), nullptr);
+    EXPECT_NE(At(game, "Tools/LeafBlower/Target"), nullptr);
+    EXPECT_TRUE(Component(*At(game, "Tools/Shears"), "CircleCollider2D")->value("isTrigger", false));
+    EXPECT_EQ(Component(*At(game, "Tools/CleaningCloth"), "CleaningCloth")->value("polisher", ""), "Canvas/Game/Tools/Polisher");
     // The gantry's first child carries the brush's animator.
     EXPECT_NE(Component((*At(game, "RotatingBrush2"))["children"][0], "Animator"), nullptr);
     // The eleven buttons, in job order, each calling its handler.

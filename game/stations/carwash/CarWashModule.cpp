@@ -12,6 +12,7 @@
 #include "game/stations/carwash/CarWashSoundManager.h"
 #include "game/stations/carwash/CarWashVehiclePicker.h"
 #include "game/stations/carwash/FinishingTools.h"
+#include "game/stations/carwash/GardenTools.h"
 #include "game/stations/carwash/MoveVehicle.h"
 #include "game/stations/carwash/Tutorial.h"
 #include "game/stations/carwash/WaterTools.h"
@@ -35,6 +36,9 @@ void RegisterCarWashTypes(engine::TypeRegistry& types) {
     types.Register<CleaningCloth>();
     types.Register<Polisher>();
     types.Register<WheelBrush>();
+    types.Register<LeafBlower>();
+    types.Register<Shears>();
+    types.Register<Branch>();
 }
 
 // `carwash wheel-star JOB WHEEL STATUS`: a wheel tool's report to the level flow (job 5 the

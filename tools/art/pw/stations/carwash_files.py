@@ -560,6 +560,38 @@ def wheel_brush():
     return d
 
 
+def leaf_blower():
+    d = Doc(170, 130, "car wash leaf blower")
+    d.add(rect(60, 30, 96, 70, 22, TANGERINE, BARK, OW))
+    d.add(rect(6, 50, 70, 30, 10, light(ROAD), BARK, OW))
+    d.add(path("M104 30 Q110 4 136 8 L140 30", None, BARK, 8))
+    d.add(circle(112, 66, 14, CREAM, BARK, 2.5))
+    return d
+
+
+def air():
+    d = Doc(240, 90, "car wash blower air")
+    for k, (y, w) in enumerate([(26, 6), (45, 8), (64, 6)]):
+        d.add(path("M236 %d Q170 %d 120 %d T8 %d" % (y + 0, y - 14, y, y - 4), None, light(LAKE), w))
+    return d
+
+
+def shears():
+    # Handles and the fixed blade; the moving blade is its own picture.
+    d = Doc(150, 110, "car wash shears")
+    d.add(circle(110, 76, 18, None, BERRY, 9))
+    d.add(circle(128, 42, 18, None, BERRY, 9))
+    d.add(path("M96 62 L10 46 L18 38 L104 50 Z", light(ROAD), BARK, OW_DETAIL))
+    return d
+
+
+def shears_blade():
+    d = Doc(110, 40, "car wash shears blade")
+    d.add(path("M4 20 L96 10 L104 22 L10 26 Z", light(ROAD), BARK, OW_DETAIL))
+    d.add(circle(92, 18, 5, CREAM, BARK, 2))
+    return d
+
+
 # ------------------------------------------------------------ tool buttons
 def tool_button():
     d = Doc(130, 130, "car wash tool button")
@@ -670,6 +702,7 @@ def files():
         "jet_hose": jet_hose, "water_gun": water_gun, "jet_gun": jet_gun, "compressor": compressor,
         "hose_reel": hose_reel, "sponge": sponge, "brush_roller": brush_roller, "brush_rail": brush_rail,
         "tool_button": tool_button, "done": done_mark, "glow": glow_ring,
+        "leaf_blower": leaf_blower, "air": air, "shears": shears, "shears_blade": shears_blade,
         "cloth": cloth, "polisher": polisher, "polisher_pad": polisher_pad, "wheel_brush": wheel_brush,
     }
     for name, fn in simple.items():

@@ -71,7 +71,7 @@ DIRT_AT = [(0.14, 0.55), (0.34, 0.3), (0.52, 0.7), (0.7, 0.35), (0.88, 0.62)]
 STAIN_AT = [(0.24, 0.8), (0.44, 0.45), (0.62, 0.22), (0.8, 0.78), (0.06, 0.3)]
 WAX_AT = [(0.2, 0.3), (0.4, 0.7), (0.58, 0.4), (0.76, 0.6), (0.92, 0.3)]
 BUBBLE_AT = [(u, v) for v in (0.25, 0.75) for u in (0.08, 0.3, 0.52, 0.74, 0.94)]
-BRANCH_AT = [(0.25, 0.1), (0.55, 0.05), (0.8, 0.12)]
+BRANCH_AT = [(0.1, 0.1), (0.3, 0.04), (0.5, 0.1), (0.7, 0.04), (0.9, 0.1)]
 
 
 def vehicle_prefab(i):
@@ -125,11 +125,15 @@ def vehicle_prefab(i):
         "colorOverLifetime": [{"time": 0, "color": "#ffffff00"}, {"time": 0.3, "color": "#ffffffff"},
                               {"time": 1, "color": "#ffffff00"}]}]) for k in range(5)]
     top = box[1]
-    branches = [img("branch%d" % (k + 1), (120, 70), loc(box[0] + bw * BRANCH_AT[k][0], max(10, top - 30)), "branch")
-                for k in range(3)]
+    # Each branch is a trigger the shears meet: a box at its middle, small enough that a
+    # cut (which leaves the shears beside the branch) does not touch the next one.
+    branches = [img("branch%d" % (k + 1), (120, 70), loc(box[0] + bw * BRANCH_AT[k][0], max(10, top - 30 - 40 * BRANCH_AT[k][1])),
+                    "branch", extra=[{"type": "BoxCollider2D", "isTrigger": True, "size": [60, 36]}, {"type": "Branch"}])
+                for k in range(5)]
+    # Five clusters, one per blower slot: with "Leaves2" there, a "Leaves0" would never be blown.
     leaves = []
-    for k in range(6):
-        x, y = in_box(0.1 + 0.16 * k, 0.1)
+    for k in range(1, 6):
+        x, y = in_box(0.1 + 0.2 * (k - 1), 0.1)
         leaves.append(node("Leaves%d" % k, (x, y), components=[{
             "type": "ParticleSystem", "texture": png("leaf"), "playOnAwake": False, "looping": False,
             "duration": 1, "startLifetime": 100000, "startSpeed": [20, 60], "startSize": [26, 36],
@@ -287,6 +291,17 @@ def controllers():
                 {"from": "Idle", "to": state, "conditions": [{"param": param, "value": True}]},
                 {"from": state, "to": "Idle", "conditions": [{"param": param, "value": False}]},
             ]}
+    out["carwash_shears"] = {
+        "parameters": [{"name": "Cut", "type": "trigger"}],
+        "default": "Idle",
+        "states": [
+            {"name": "Idle", "length": 1, "loop": True, "curves": [curve("rotation.z", [[0, 0]], "Art/Blade")]},
+            {"name": "Cut", "length": 0.4, "curves": [curve("rotation.z", [[0, 0], [0.15, -28], [0.4, 0]], "Art/Blade")]},
+        ],
+        "transitions": [
+            {"from": "any", "to": "Cut", "conditions": [{"param": "Cut"}]},
+            {"from": "Cut", "to": "Idle", "exitTime": 1},
+        ]}
     out["carwash_brush"] = {
         "parameters": [{"name": "bClean", "type": "bool"}],
         "default": "Idle",
@@ -436,6 +451,18 @@ def scene():
                       img("Art", (150, 110), (0, 0), "cloth"), {"polisher": "Canvas/Game/Tools/Polisher"})
     polisher = hand_tool("Polisher", (170, 150), "carwash_polisher", "Polisher",
                          img("Art", (170, 150), (0, 0), "polisher", children=[img("Pad", (120, 120), (0, -24), "polisher_pad")]))
+    blower = node("LeafBlower", (0, 0), (170, 130), active=False, components=[
+        {"type": "Image", "color": "#ffffff00"}, {"type": "LeafBlower"}], children=[
+        img("Air", (240, 90), (-200, 10), "air", rect={"size": [240, 90], "pivot": [1, 0.5]}, extra=[]),
+        img("Art", (170, 130), (0, 0), "leaf_blower"),
+        node("Target", (-260, 10), (10, 10)),
+    ])
+    blower["children"][0]["position"] = [-60, 10]
+    shears = node("Shears", (0, 0), (150, 110), active=False, components=[
+        {"type": "Image", "color": "#ffffff00"}, {"type": "Animator", "controller": "carwash_shears"},
+        {"type": "CircleCollider2D", "radius": 16, "isTrigger": True}, {"type": "Shears"}],
+        children=[img("Art", (150, 110), (0, 0), "shears", children=[img("Blade", (110, 40), (-20, 16), "shears_blade",
+                                                                          rect={"size": [110, 40], "pivot": [0.8, 0.5]})])])
     wheel_brush = hand_tool("WheelBrush", (150, 150), "carwash_wheelbrush", "WheelBrush",
                             img("Art", (150, 150), (0, 0), "wheel_brush"))
     brush = node("RotatingBrush2", (-50, 10), (10, 10), active=False, children=[
@@ -461,7 +488,7 @@ def scene():
         img("GarargeBarMask", (900, 40), (-50, -226), "garage_bar"),
         brush,
         node("Tools2", rect={"stretch": True}, children=[hose, gun]),
-        node("Tools", rect={"stretch": True}, children=[sponge, cloth, polisher, wheel_brush]),
+        node("Tools", rect={"stretch": True}, children=[sponge, cloth, polisher, wheel_brush, blower, shears]),
         node("psDisableTool", (0, 0), components=[{
             "type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.5, "rateOverTime": 0,
             "bursts": [{"time": 0, "count": 24}], "texture": png("sparkle"), "shape": "Circle", "shapeRadius": 30,

@@ -21,7 +21,9 @@ SCALE = [1.0, 1.2, 0.85, 1.1, 1.2, 1.35, 1.2, 1.4, 1.1, 1.1, 1.0, 1.1, 1.15, 1.0
 STAND = (-50, -147)  # where the vehicle's pivot stands (CarHolder + CAR)
 JET = 69 + 170       # nozzle centre to the jet's cleaning point
 GUN_SPLASH = (-300, 18)
-HOSE_PARKED = (350, 50)  # where the put-away leaves the nozzle
+HOSE_PARKED = (350, 50)
+BLOWER_TARGET = (-260, 10)  # the blower's "Target" from its centre
+SHEARS_OFF = (100, 60)      # the shears sit this far below-left of the finger  # where the put-away leaves the nozzle
 
 
 def screen(p):
@@ -58,12 +60,14 @@ def spots(vehicle):
             break
         ix, iy = find(pre, "Wheel%d/AnimationHolder/Mask/Wheel" % k)["position"]
         wheels.append((cx + (wx + ix) * s, cy + (wy + iy) * s))
-    return dirt, stains, bubbles, wax, wheels
+    leaves = [world("Leaves/Leaves%d" % k) for k in range(1, 6)]
+    branches = [world("Branches/branch%d" % k) for k in range(1, 6)]
+    return dirt, stains, bubbles, wax, wheels, leaves, branches
 
 
 def drawn(removed, job):
-    return ("%02d" % job) not in [removed[i:i + 2] for i in range(0, len(removed), 3)] and not (
-        job == 5 and removed.startswith("05"))
+    # As the level flow reads the list: the two digits anywhere in it.
+    return ("%02d" % job) not in removed
 
 
 def hand_tool(w, button, tool, spots, hold, counter, row="ToolsButtons2", full=5):
@@ -94,8 +98,16 @@ def nozzle_for(target):
 
 
 def wash(vehicle, removed, out):
-    dirt, stains, bubbles, wax, wheels = spots(vehicle)
+    dirt, stains, bubbles, wax, wheels, leaves, branches = spots(vehicle)
     w = out.append
+    if drawn(removed, 1):
+        w("# Job 01: the blower's air onto each leaf cluster.")
+        blow = [(p[0] - BLOWER_TARGET[0], p[1] - BLOWER_TARGET[1]) for p in leaves]
+        hand_tool(w, "btnCleanLeaves", "LeafBlower", blow, 1.0, "starsCleanLeaves", "ToolsButtons1")
+    if drawn(removed, 2):
+        w("# Job 02: the shears onto each branch; they glide after the finger and lock while cutting.")
+        cut = [(p[0] + SHEARS_OFF[0], p[1] + SHEARS_OFF[1]) for p in branches]
+        hand_tool(w, "btnCutBranches", "Shears", cut, 2.5, "starsCleanBranches", "ToolsButtons1")
     w("# Job 03: the hose over each mud patch, four passes each.")
     w("tap Canvas/Game/UI/ToolsButtons1/btnCleanDirt")
     w("wait 0.5")
@@ -139,7 +151,7 @@ def wash(vehicle, removed, out):
         w("# Job 07: the rotating brush runs by itself and takes the foam off.")
         w("tap Canvas/Game/UI/ToolsButtons1/btnRotatingBrush")
         w("until 16 expect field CarWashLevelManager CarWashLevelManager.starsRotatingBrush 5")
-    done = ",".join("%02d" % j for j in (3, 4, 5, 6, 7) if drawn(removed, j)) + ","
+    done = ",".join("%02d" % j for j in (1, 2, 3, 4, 5, 6, 7) if drawn(removed, j)) + ","
     w("expect field CarWashLevelManager CarWashLevelManager.AllCompletedToolActions \"%s\"" % done)
     w("until 6 expect active Canvas/Game/UI/btnNext")
     w("wait 1")
