@@ -5,7 +5,7 @@
 # test). On CI (CI=true) every fuzz target then runs for 20 s (tools/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
-bash tools/install-deps.sh sanitizer
+bash tools/install-deps.sh sanitizer window
 jobs=$(nproc)
 step() { echo "== $1 ($((SECONDS / 60))m$((SECONDS % 60))s)"; }
 

@@ -4,6 +4,9 @@
 #include <iostream>
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/app/Application.h"
 #include "game/GameModule.h"
@@ -30,6 +33,12 @@ std::filesystem::path FindInstalledAssets(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Full-screen pictures (4 MB and more) come and go with their scenes: each in its own
+    // mapping, returned when it goes, rather than glibc raising its threshold after the first
+    // frees and keeping later ones in the heap. Smaller, per-frame buffers stay in the heap.
+    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+#endif
     engine::AppOptions options;
     options.version = PW_VERSION;
     // The data folder is where players' progress lives: these two names must not change.

@@ -20,6 +20,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
@@ -182,6 +183,41 @@ void CarWashBusy(engine::World& w) {
     }
     for (int i = 0; i < 60; ++i) w.Tick(kTick);
 }
+
+// The art school's worst fill: a tap on the large paper round the mandala (about 440,000
+// pixels of the 1024 x 1024 canvas), through the pointer path as a finger gives it, with the
+// canvas upload and the frame's draw. Each tap changes the colour, so each one fills.
+void BM_ArtSchoolFill(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    SceneRun run("ArtSchool");
+    engine::World& w = *run.world;
+    if (w.activeSceneName() != "ArtSchool") {
+        state.SkipWithError("scene ArtSchool did not load");
+        return;
+    }
+    for (int i = 0; i < 90; ++i) w.Tick(kTick);  // the curtain lifts
+    std::string error;
+    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::Offscreen(1400, 800, error);
+    if (!renderer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::DrawWorld(w, *renderer);
+    engine::GameObject* manager = w.Find("PaintSetUpManager");
+    const engine::Vec2 at{170, 80};
+    int palette = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        palette = (palette + 1) % 12;
+        if (manager) manager->SendMessage("ChangePalette", engine::Arg(palette));
+        state.ResumeTiming();
+        w.input().QueuePointer(engine::PointerInput::Kind::Down, 0, at);
+        w.input().QueuePointer(engine::PointerInput::Kind::Up, 0, at);
+        w.Tick(kTick);
+        engine::DrawWorld(w, *renderer);
+    }
+}
+BENCHMARK(BM_ArtSchoolFill)->Name("ArtSchool/FillAndShow")->Iterations(60)->Unit(benchmark::kMillisecond);
 
 // The scenes are whatever assets/scenes holds when the binary starts.
 const bool registered = [] {

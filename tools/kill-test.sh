@@ -238,6 +238,7 @@ check_folder() {
     name=${f##*/}
     case "$name" in
       "$store_name") ;;
+      DBW_cashe|Pictures) ;;  # the painting undo cache, the art school's saved pictures
       "$store_name".tmp|"$store_name".tmp.??????) tmp_now=1 ;;
       "$store_name".corrupt-*) corrupt=$((corrupt + 1)); note_failure "store set aside" "$name" ;;
       *) listing+=("$name") ;;

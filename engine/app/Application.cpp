@@ -48,6 +48,8 @@ std::string UsageText(const std::string& programName) {
            "  --monkey-steps N             monkey actions (default 2000)\n"
            "  --monkey-scenes all|NAME,... scenes to play in turn (default all: from the start)\n"
            "  --verbose                    print each script step as it runs\n"
+           "  --draw                       headless: draw frames off screen too, as a window\n"
+           "                               would (memory and speed measurements)\n"
            "  --record FILE                write this session's input as a driver script\n"
            "  --data DIR                   keep preferences and saves in DIR\n"
            "  --assets DIR                 load scenes and art from DIR\n"
@@ -82,6 +84,8 @@ std::optional<int> ParseOptions(const std::vector<std::string>& args, AppOptions
             out.headless = true;
         } else if (a == "--verbose") {
             out.verbose = true;
+        } else if (a == "--draw") {
+            out.drawHeadless = true;
         } else if (a == "--window") {
             if (!(v = need(i, a))) return 2;
             const size_t x = v->find('x');
@@ -193,7 +197,26 @@ Application::~Application() {
 bool Application::Setup(std::string& error) {
     if (!LoadGameConfig(options_.assetDir / "game.json", config_, error)) return false;
     std::filesystem::path dataDir = options_.dataDir;
-    if (dataDir.empty()) dataDir = DefaultDataFolder(options_.organisation, options_.programName);
+    if (dataDir.empty() && options_.headless) {
+        // Scripts and the monkey never play on a player's own saves.
+        dataDir = MakeTemporaryDataFolder(options_.programName);
+        if (dataDir.empty()) {
+            error = "no --data given and no temporary folder could be made for this run's saves";
+            return false;
+        }
+        std::cerr << options_.programName << ": no --data given: this run keeps its saves in " << dataDir.string() << "\n";
+    } else if (dataDir.empty()) {
+        dataDir = DefaultDataFolder(options_.organisation, options_.programName, dataNote_);
+        if (dataDir.empty()) {
+            dataDir = MakeTemporaryDataFolder(options_.programName);
+            if (!dataDir.empty()) dataNote_ += " (until then it is in " + dataDir.string() + ")";
+        }
+        if (dataDir.empty()) {
+            error = dataNote_ + "; no temporary folder could be made either";
+            return false;
+        }
+        if (!dataNote_.empty()) std::cerr << options_.programName << ": " << dataNote_ << "\n";
+    }
     data_ = std::make_unique<DataFolder>(dataDir);
     // Before the store is read: a second copy must not touch the first one's files.
     std::string lockError;
@@ -233,6 +256,9 @@ void Application::StartRun(const std::string& scene) {
     services.assetRoot = options_.assetDir;
     services.builtAssetRoot = options_.builtAssetDir;
     world_ = std::make_unique<World>(types_, services);
+    world_->onSceneFailed = [this](World&, const std::string& name, const std::string& error) {
+        if (sceneFailure_.empty()) sceneFailure_ = "The scene '" + name + "' could not be loaded:\n\n" + error;
+    };
     if (!config_.layers.empty()) world_->SetLayerNames(config_.layers);
     AddEngineSystems(*world_);
     world_->AddSystem(MakeAudioSystem(*world_, *audio_));
@@ -285,6 +311,15 @@ void Application::Key(const std::string& name, bool down) {
     world_->input().QueueKey(name, down);
 }
 
+void Application::Scroll(float amount) {
+    if (recorder_) {
+        std::ostringstream line;
+        line << "scroll " << amount;
+        recorder_->Command(line.str());
+    }
+    world_->input().QueueScroll(amount);
+}
+
 bool Application::Screenshot(const std::filesystem::path& file, int width, int height, std::string& error) {
     auto* capture = dynamic_cast<FrameCapture*>(platform_.get());
     if (!capture || !world_) {
@@ -307,17 +342,34 @@ void Application::Step() {
     if (recorder_) recorder_->Tick();
     world_->Tick(TickLength());
     ++ticks_;
+    if (options_.drawHeadless && ticks_ % 4 == 0)
+        if (auto* headless = dynamic_cast<HeadlessPlatform*>(platform_.get())) {
+            std::string error;
+            if (!headless->Draw(*world_, error)) Log::Warning("Off-screen frame not drawn: " + error);
+        }
 }
 
 int Application::Run() {
+    if (!options_.headless) return RunWindowed();  // it sets up once it knows there is a display
+    if (!options_.monkey && options_.script.empty()) {
+        std::cerr << options_.programName << ": --headless needs --script FILE or --monkey SEED\n";
+        return 2;
+    }
     std::string error;
     if (!Setup(error)) {
         std::cerr << options_.programName << ": " << error << "\n";
-        if (!alreadyRunning_) return 2;
-        if (!options_.headless) ShowAlreadyRunning();
-        return kExitAlreadyRunning;
+        return alreadyRunning_ ? kExitAlreadyRunning : 2;
     }
-    return options_.headless ? RunHeadless() : RunWindowed();
+    return RunHeadless();
+}
+
+std::filesystem::path MakeTemporaryDataFolder(const std::string& programName) {
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    std::string name = (base / (programName + "-XXXXXX")).string();
+    if (!mkdtemp(name.data())) return {};
+    return name;
 }
 
 int Application::RunHeadless() {

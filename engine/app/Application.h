@@ -35,6 +35,7 @@ struct AppOptions {
     int windowWidth = 0, windowHeight = 0;
     bool mute = false;
     bool verbose = false;               // driver prints each step
+    bool drawHeadless = false;          // headless: draw every fourth tick off screen, as a window would (measurements)
     std::string record;                 // write the session's input as a driver script
     std::optional<std::uint64_t> monkey;  // seed of random play instead of a script
     int monkeySteps = 2000;
@@ -68,8 +69,11 @@ struct GameConfig {
 // Reads the file; on failure returns false with a message.
 bool LoadGameConfig(const std::filesystem::path& file, GameConfig& out, std::string& error);
 
-// The user's data folder for this program (created if missing).
-std::filesystem::path DefaultDataFolder(const std::string& organisation, const std::string& programName);
+// The user's data folder for this program (created if missing). Empty when no folder can be
+// had; `note` then says why, or says where saves go when that is not the usual place.
+std::filesystem::path DefaultDataFolder(const std::string& organisation, const std::string& programName, std::string& note);
+// A new empty folder under the system's temporary folder; empty on failure.
+std::filesystem::path MakeTemporaryDataFolder(const std::string& programName);
 
 enum class RunEnd { Graceful, Kill };
 
@@ -93,6 +97,7 @@ public:
     // Raw input, as from the window or a script; recorded when --record is on.
     void Pointer(int kind, int pointerId, float x, float y);
     void Key(const std::string& name, bool down);
+    void Scroll(float amount);  // mouse wheel notches, positive away from the player
     void Pause(bool paused);     // application pause/resume as on a phone
     void Focus(bool focused);    // the window lost or got the keyboard focus; no pause
     void EndRun(RunEnd how);
@@ -116,6 +121,7 @@ private:
     int RunMonkey();
     int RunWindowed();
     bool Setup(std::string& error);
+    void ShowProblem(const std::string& title, const std::string& text, bool fatal);
     // The refusal of a second copy, in a message box for a while (windowed runs only).
     void ShowAlreadyRunning();
 
@@ -134,6 +140,8 @@ private:
     bool quitRequested_ = false;
     bool alreadyRunning_ = false;
     bool runEnded_ = true;
+    std::string dataNote_;      // where saves go, when not where a player would look
+    std::string sceneFailure_;  // the first scene that could not be loaded, and why
     std::int64_t ticks_ = 0;
     friend class SdlPlatform;
 };

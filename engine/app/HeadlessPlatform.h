@@ -38,6 +38,9 @@ public:
         return true;
     }
 
+    // A frame drawn off screen and thrown away (--draw).
+    bool Draw(World& world, std::string& error) { return DrawFrame(world, 0, 0, error); }
+
     bool screenSleep = true;
     Orientation orientation = Orientation::Portrait;
 

@@ -4,8 +4,13 @@
 // frame after each batch of ticks.
 #include <SDL.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <iostream>
 #include <memory>
@@ -27,14 +32,27 @@
 
 namespace engine {
 
-std::filesystem::path DefaultDataFolder(const std::string& organisation, const std::string& programName) {
+std::filesystem::path DefaultDataFolder(const std::string& organisation, const std::string& programName, std::string& note) {
+    note.clear();
     if (char* p = SDL_GetPrefPath(organisation.c_str(), programName.c_str())) {
         std::filesystem::path path(p);
         SDL_free(p);
         return path;
     }
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share" / programName;
+    const std::string refused = SDL_GetError();
+    // Without HOME the account's own home folder still is the place, never the current folder.
+    if (!std::getenv("HOME") && !std::getenv("XDG_DATA_HOME"))
+        if (const passwd* account = getpwuid(getuid()); account && account->pw_dir && *account->pw_dir) {
+            const std::filesystem::path path = std::filesystem::path(account->pw_dir) / ".local/share" / organisation / programName;
+            std::error_code ec;
+            std::filesystem::create_directories(path, ec);
+            if (!ec) {
+                note = "HOME is not set: saves go to " + path.string();
+                return path;
+            }
+        }
+    note = "no folder for saves could be made (" + refused + "): progress made in this session will not be kept";
+    return {};
 }
 
 class SdlPlatform final : public Platform, public FrameCapture {
@@ -64,13 +82,27 @@ public:
             error = std::string("cannot open a window: ") + SDL_GetError();
             return false;
         }
+        // A software renderer's picture goes to the window as it is, not through an OpenGL upload.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (renderer_ && DrawsOnCpu(renderer_)) {
+            // OpenGL emulated on the processor costs several times SDL's own software drawing.
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+        }
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer_) {
+            SDL_RendererInfo info;
+            if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::Info(std::string("Drawing with ") + info.name);
+        }
         if (!renderer_) {
             error = std::string("cannot draw in the window: ") + SDL_GetError();
             return false;
         }
         draw_ = std::make_unique<Renderer>(renderer_);
+        SDL_DisplayMode mode;
+        if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 && mode.refresh_rate >= 20)
+            framePeriod_ = 1.0 / mode.refresh_rate;
         const std::filesystem::path icon = FindAssetFile({o.builtAssetDir, o.assetDir}, "desktop/" + o.programName + ".png");
         std::string iconError;
         if (SDL_Surface* picture = icon.empty() ? nullptr : LoadImageFile(icon, iconError)) {
@@ -85,6 +117,7 @@ public:
         if (SDL_OpenURL(u.c_str()) != 0) Log::Info("No handler opened " + u + ": " + SDL_GetError());
     }
     void Quit() override { app_.RequestQuit(); }
+    bool AllowsTestShortcuts() const override { return false; }
     void SetScreenSleep(bool allowed) override { allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver(); }
     void SetOrientation(Orientation orientation) override {
         if (orientation == orientation_) return;
@@ -116,6 +149,8 @@ public:
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
         while (SDL_PollEvent(&e)) {
+            if ((e.type >= SDL_KEYDOWN && e.type < SDL_CLIPBOARDUPDATE) || e.type == SDL_WINDOWEVENT)
+                lastInput_ = SDL_GetPerformanceCounter();
             switch (e.type) {
                 case SDL_QUIT: return false;
                 case SDL_MOUSEBUTTONDOWN:
@@ -141,8 +176,18 @@ public:
                     app_.Pointer(kind, FingerId(e.tfinger.fingerId, kind == 2), p.x, p.y);
                     break;
                 }
+                case SDL_MOUSEWHEEL:
+                    if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                    app_.Scroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY);
+                    break;
                 case SDL_KEYDOWN:
                 case SDL_KEYUP:
+                    if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+                        (e.key.keysym.sym == SDLK_F11 ||
+                         (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+                        ToggleFullscreen();
+                        break;
+                    }
                     if (e.key.repeat) break;
                     app_.Key(KeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
                     break;
@@ -153,6 +198,9 @@ public:
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app_.Focus(true);
                     if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app_.Pause(true);
                     if (e.window.event == SDL_WINDOWEVENT_RESTORED) app_.Pause(false);
+                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                        e.window.event == SDL_WINDOWEVENT_SHOWN)
+                        redraw_ = true;
                     break;
                 default: break;
             }
@@ -169,6 +217,28 @@ public:
         }
         DrawWorld(app_.world(), *draw_);
         SDL_RenderPresent(renderer_);
+        redraw_ = false;
+        lastFrame_ = SDL_GetPerformanceCounter();
+    }
+
+    SDL_Window* window() const { return window_; }
+    bool Hidden() const { return SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED); }
+    bool NeedsDrawing() const { return redraw_; }
+    // Untouched for a while, the game draws at half the display's rate: its idle
+    // animations still run smoothly, at half the cost.
+    double SecondsToNextFrame() const {
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const bool idle = static_cast<double>(now - lastInput_) / frequency > kIdleAfterSeconds;
+        return framePeriod_ * (idle ? 2 : 1) - static_cast<double>(now - lastFrame_) / frequency;
+    }
+
+    void ToggleFullscreen() {
+        const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            Log::Warning(std::string("Full screen cannot be switched: ") + SDL_GetError());
+        else Log::Info(full ? "Full screen off" : "Full screen on");
+        redraw_ = true;
     }
 
     // The window's own size: what is on screen, drawn afresh and read back before it is shown.
@@ -185,6 +255,19 @@ public:
     }
 
 private:
+    // An OpenGL renderer whose driver rasterises on the processor (no graphics card, a virtual display).
+    static bool DrawsOnCpu(SDL_Renderer* renderer) {
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+        using GetString = const unsigned char* (*)(unsigned int);
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+        if (!name) return false;
+        const std::string gl(reinterpret_cast<const char*>(name));
+        return gl.find("llvmpipe") != std::string::npos || gl.find("softpipe") != std::string::npos ||
+               gl.find("Software Rasterizer") != std::string::npos || gl.find("SWR") != std::string::npos;
+    }
+
     // SDL finger ids are arbitrary; the game sees 0, 1, ... in press order.
     int FingerId(SDL_FingerID id, bool release) {
         for (size_t i = 0; i < fingers_.size(); ++i)
@@ -216,7 +299,19 @@ private:
     Orientation orientation_ = Orientation::Portrait;
     Orientation sceneOrientation_ = Orientation::Portrait;
     std::vector<SDL_FingerID> fingers_;
+    double framePeriod_ = 1.0 / 60.0;  // the display's refresh interval
+    Uint64 lastFrame_ = 0, lastInput_ = 0;
+    static constexpr double kIdleAfterSeconds = 2.0;
+    bool redraw_ = true;
 };
+
+void Application::ShowProblem(const std::string& title, const std::string& text, bool fatal) {
+    // A player started from a desktop menu sees no terminal. The box waits for its button.
+    SDL_Window* parent = nullptr;
+    if (auto* sdl = dynamic_cast<SdlPlatform*>(platform_.get())) parent = sdl->window();
+    if (SDL_ShowSimpleMessageBox(fatal ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), parent) != 0)
+        std::cerr << options_.programName << ": the message could not be shown in a window (" << SDL_GetError() << ")\n";
+}
 
 void Application::ShowAlreadyRunning() {
     // On a thread with a time limit: a dialog nobody answers (a copy started by a script on a
@@ -238,46 +333,91 @@ void Application::ShowAlreadyRunning() {
 }
 
 int Application::RunWindowed() {
+    const std::string noDisplay = options_.programName +
+        ": no display found: use --headless --script FILE (or --headless --monkey SEED) to play without a window";
+    // Nothing to show a window on: the desktop back ends' own complaints would say less than ours.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM,offscreen");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << options_.programName << ": no display (" << SDL_GetError() << "); try --headless --script FILE\n";
-        return 3;
+        std::cerr << noDisplay << " (" << SDL_GetError() << ")\n";
+        return 2;
+    }
+    // With no display SDL falls back to drivers that draw nowhere; only a deliberate choice may use them.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) && !(chosen && *chosen)) {
+        std::cerr << noDisplay << "\n";
+        SDL_Quit();
+        return 2;
+    }
+    std::string error;
+    if (!Setup(error)) {
+        std::cerr << options_.programName << ": " << error << "\n";
+        if (alreadyRunning_) {
+            ShowAlreadyRunning();
+            SDL_Quit();
+            return kExitAlreadyRunning;
+        }
+        ShowProblem(options_.programName + " cannot start", "The game's files are damaged or missing:\n\n" + error +
+                    "\n\nGame files: " + options_.assetDir.string(), true);
+        SDL_Quit();
+        return 2;
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     auto platform = std::make_unique<SdlPlatform>(*this);
-    std::string error;
     if (!platform->Open(error)) {
         std::cerr << options_.programName << ": " << error << "\n";
+        audio_.reset();
         SDL_Quit();
         return 3;
     }
     SdlPlatform& sdl = *platform;
     platform_ = std::move(platform);
+    if (!dataNote_.empty()) ShowProblem(config_.title + ": saves", dataNote_, false);
     StartRun();
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const double tick = TickLength();
     double behind = 0;
+    int code = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     while (!quitRequested_) {
         if (!sdl.PumpEvents()) break;
         const Uint64 now = SDL_GetPerformanceCounter();
         behind += static_cast<double>(now - last) / static_cast<double>(frequency);
         last = now;
+        // Hidden, the game keeps the clock's pace in large batches of ticks and draws nothing.
+        const bool hidden = sdl.Hidden();
+        const int cap = hidden ? 600 : 5;
         int ticks = 0;
-        while (behind >= tick && ticks < 5) {
+        while (behind >= tick && ticks < cap && sceneFailure_.empty()) {
             Step();
             behind -= tick;
             ++ticks;
         }
-        if (ticks == 5) behind = 0;  // far behind: skip ahead rather than spiral
-        sdl.Draw();
-        if (ticks == 0) SDL_Delay(1);
+        if (ticks == cap) behind = 0;  // far behind: skip ahead rather than spiral
+        if (!sceneFailure_.empty()) {
+            std::cerr << options_.programName << ": " << sceneFailure_ << "\n";
+            ShowProblem(config_.title + " cannot go on", sceneFailure_ + "\n\nGame files: " + options_.assetDir.string(), true);
+            code = 2;
+            break;
+        }
+        if (hidden) {
+            SDL_WaitEventTimeout(nullptr, 250);
+            continue;
+        }
+        if (ticks > 0 || sdl.NeedsDrawing()) sdl.Draw();
+        // Sleep until the next tick or frame is due; an event wakes the loop early.
+        const double untilTick = tick - behind;
+        const double untilFrame = sdl.SecondsToNextFrame();
+        const int ms = static_cast<int>(std::max(0.0, std::max(untilTick, untilFrame)) * 1000.0);
+        if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
     }
     EndRun(RunEnd::Graceful);
     if (recorder_) recorder_->Write();
     audio_.reset();  // closes the sound device while SDL is still up
     platform_.reset();
     SDL_Quit();
-    return 0;
+    return code;
 }
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 // it plays. Volume changes ramp over one buffer to avoid clicks.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#if PW_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -183,7 +186,17 @@ private:
 
 }  // namespace
 
+#if PW_HAVE_ALSA
+namespace {
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+}  // namespace
+#endif
+
 std::unique_ptr<AudioBackend> OpenMixerBackend(std::string& error) {
+#if PW_HAVE_ALSA
+    // What ALSA would print goes into SDL's error, which the caller logs once.
+    snd_lib_error_set_handler(QuietAlsa);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

@@ -23,6 +23,8 @@ public:
     virtual void SetScreenSleep(bool allowed) = 0;
     virtual void SetOrientation(Orientation orientation) = 0;
     virtual float Dpi() const { return 96.0f; }
+    // Keys that skip play are for scripted and test runs; a player's window has none.
+    virtual bool AllowsTestShortcuts() const { return true; }
 };
 
 struct Services {

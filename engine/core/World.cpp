@@ -522,6 +522,7 @@ bool World::LoadSceneNow(const std::string& name) {
         for (auto& c : live_)
             if (c && staged.contains(c)) c = nullptr;
         liveNeedsCompaction_ = true;
+        if (onSceneFailed) onSceneFailed(*this, name, error);
         return false;
     }
     UnloadScene();

@@ -114,6 +114,7 @@ public:
     GameObject* InstantiatePrefab(std::string_view prefabName, GameObject* parent = nullptr);
     SceneLoader& loader() { return *loader_; }
     std::function<void(World&, const std::string&)> onSceneLoaded;  // after callbacks of the new scene's creation
+    std::function<void(World&, const std::string& name, const std::string& error)> onSceneFailed;  // after the error is logged
 
     // Physics and ray layers by name; index = layer number.
     int LayerFromName(std::string_view name) const;

@@ -599,6 +599,10 @@ void Driver::RegisterBuiltins() {
         d.Frames(1);
         return CommandResult::Ok();
     });
+    Register("scroll", number(1, 1), [](Driver& d, const ScriptLine& l) {
+        d.app().Scroll(static_cast<float>(Number(l.words[1])));  // felt at the next frame, as a recorded notch
+        return CommandResult::Ok();
+    });
     Register("keydown", count(1, 1), [](Driver& d, const ScriptLine& l) {
         d.app().Key(l.words[1], true);
         return CommandResult::Ok();

@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -16,6 +17,8 @@ void Input::BeginFrame() {
     keysDown_.clear();
     keysUp_.clear();
     mouseDown_ = mouseUp_ = false;
+    scroll_ = std::isfinite(queuedScroll_) ? queuedScroll_ : 0.0f;
+    queuedScroll_ = 0;
     const Vec2 mouseBefore = mousePosition_;
     // Ended touches leave; the rest stand still until an event moves them.
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });

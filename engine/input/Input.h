@@ -34,6 +34,8 @@ public:
 
     void QueuePointer(PointerInput::Kind kind, int pointerId, Vec2 position);
     void QueueKey(std::string_view name, bool down);
+    // Mouse wheel notches (positive away from the user), summed until the next frame.
+    void QueueScroll(float notches) { queuedScroll_ += notches; }
     // Applies what was queued since the last frame.
     void BeginFrame();
 
@@ -41,6 +43,8 @@ public:
     bool GetMouseButtonDown(int button) const { return button == 0 && mouseDown_; }
     bool GetMouseButton(int button) const { return button == 0 && mouseHeld_; }
     bool GetMouseButtonUp(int button) const { return button == 0 && mouseUp_; }
+    // Wheel notches this frame; 0 without a wheel.
+    float mouseScrollDelta() const { return scroll_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const;  // the first touch when out of range
     bool multiTouchEnabled = true;
@@ -65,6 +69,7 @@ private:
     std::vector<Touch> touches_;
     std::vector<int> held_;  // pointer ids currently down
     Vec2 mousePosition_{0, 0}, mouseDelta_{0, 0};
+    float queuedScroll_ = 0, scroll_ = 0;
     bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;
     std::unordered_set<std::string> keysDown_, keysHeld_, keysUp_;
 };

@@ -82,6 +82,7 @@ void RenderSystem::Visit(const GameObject& o, Walk& walk, bool inCanvas, int bat
 void RenderSystem::Draw(World& world, Renderer& renderer) {
     const Services& services = world.services();
     renderer.SetAssetRoots({services.builtAssetRoot, services.assetRoot});
+    renderer.NoteScene(this, scenes_);
     const CameraPose pose = Camera::MainPose(world);
     renderer.BeginFrame(world.sceneSettings().referenceResolution, pose.background);
     Walk walk{renderer, renderer.UiView(), renderer.CameraView(pose.position, pose.eulerZ, pose.orthographicSize)};

@@ -32,6 +32,7 @@ public:
         int drawables = 0, canvases = 0, graphics = 0;
     };
     const FrameCounts& lastFrame() const { return counts_; }
+    void SceneChanged(World&) override { ++scenes_; }
 
 private:
     struct Command {
@@ -54,6 +55,7 @@ private:
     std::vector<std::vector<Command>> batches_;
     int batchCount_ = 0;
     FrameCounts counts_;
+    int scenes_ = 0;  // scenes loaded in this world; the renderer lets the last one's pictures go
 };
 
 // Draws the world with its render system, adding one if it has none.

@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -148,11 +151,47 @@ void Renderer::ReportMissing(const std::string& key, const std::string& message)
 TextureId Renderer::Texture(std::string_view assetPath) {
     if (assetPath.empty()) return 0;
     if (DynamicTexture* dynamic = DynamicTexture::Find(assetPath)) return Dynamic(*dynamic);
-    if (auto it = byPath_.find(assetPath); it != byPath_.end()) return it->second;
+    if (auto it = byPath_.find(assetPath); it != byPath_.end()) {
+        entries_[static_cast<size_t>(it->second)].lastUsed = frame_;
+        return it->second;
+    }
     return Load(assetPath);
 }
 
+void Renderer::NoteScene(const void* world, int scene) {
+    if (world == sceneWorld_ && scene == scene_) return;
+    sceneWorld_ = world;
+    scene_ = scene;
+    sceneStart_ = frame_;
+    releaseAt_ = frame_ + kFramesBeforeRelease;
+    releaseBeforeLoad_ = true;
+}
+
+void Renderer::ReleaseUnusedSince(std::uint64_t frame) {
+    bool released = false;
+    for (auto it = byPath_.begin(); it != byPath_.end();) {
+        const size_t id = static_cast<size_t>(it->second);
+        Entry& e = entries_[id];
+        if (id <= kPlaceholder || !e.owned || e.lastUsed >= frame) {
+            ++it;
+            continue;
+        }
+        for (SDL_Surface* p : e.pixels) SDL_FreeSurface(p);
+        for (SDL_Texture* t : e.levels) SDL_DestroyTexture(t);
+        if (e.levels.empty() && e.texture) SDL_DestroyTexture(e.texture);
+        e = Entry{};  // the id stays taken; a later look-up loads the file again
+        it = byPath_.erase(it);
+        released = true;
+    }
+#if defined(__GLIBC__)
+    // Freed pictures may sit in the middle of the heap, where glibc keeps them from the system.
+    if (released) malloc_trim(0);
+#endif
+}
+
 TextureId Renderer::Load(std::string_view assetPath) {
+    if (releaseBeforeLoad_ && frame_ == sceneStart_ + 1) ReleaseUnusedSince(frame_);
+    releaseBeforeLoad_ = false;
     const std::string key(assetPath);
     auto fail = [&](const std::string& why) {
         const std::string who = drawing_ ? " (asked for by '" + drawing_->gameObject().Path() + "')" : std::string();
@@ -180,6 +219,7 @@ TextureId Renderer::Load(std::string_view assetPath) {
     if (const SpriteSettings* s = sprites_.Find(assetPath)) entry.settings = *s;
     entry.pixelsPerUnit = entry.settings.pixelsPerUnit > 0 ? entry.settings.pixelsPerUnit : DefaultPixelsPerUnit(assetPath);
     entry.name = key;
+    entry.lastUsed = frame_;
     const TextureId id = Add(std::move(entry));
     byPath_[key] = id;
     return id;
@@ -290,6 +330,11 @@ Vec4 Renderer::TextureBorder(TextureId texture) const {
 // --- frames and views ----------------------------------------------------------------
 
 void Renderer::BeginFrame(Vec2 referenceResolution, Color background, Color bars) {
+    ++frame_;
+    if (releaseAt_ != 0 && frame_ >= releaseAt_) {
+        ReleaseUnusedSince(sceneStart_ + 1);
+        releaseAt_ = 0;
+    }
     resolution_ = referenceResolution;
     int w = 0, h = 0;
     OutputSize(w, h);

@@ -51,6 +51,13 @@ public:
 
     // Where textures and fonts are looked up; changing them empties the caches.
     void SetAssetRoots(const AssetRoots& roots);
+    // Pictures live with the scene that draws them: when a new scene (of any world) first
+    // needs a picture loaded, those it has not drawn so far are let go first (so two scenes'
+    // pictures are never held at once), and after its first frames the rest it has not
+    // drawn. Shared ones stay loaded.
+    void NoteScene(const void* world, int scene);
+    static constexpr std::uint64_t kFramesBeforeRelease = 2;
+    size_t loadedTextures() const { return byPath_.size(); }
 
     SDL_Renderer* sdl() const { return sdl_; }
     SDL_Surface* surface() const { return surface_; }  // the off-screen picture; null for a window
@@ -113,6 +120,7 @@ private:
         std::uint64_t dynamicSerial = 0;
         std::uint64_t dynamicVersion = 0;
         std::string name;
+        std::uint64_t lastUsed = 0;  // frame
     };
     struct StringHash {
         using is_transparent = void;
@@ -122,6 +130,7 @@ private:
     Renderer(SDL_Renderer* target, SDL_Surface* ownedSurface);
     void Init();
     void ClearCaches();
+    void ReleaseUnusedSince(std::uint64_t frame);
     TextureId Add(Entry entry);
     TextureId Load(std::string_view assetPath);
     TextureId Dynamic(DynamicTexture& texture);
@@ -148,6 +157,10 @@ private:
     std::unordered_set<std::string> missing_;
     const Component* drawing_ = nullptr;
     std::unique_ptr<TextCache> text_;
+    std::uint64_t frame_ = 0, sceneStart_ = 0, releaseAt_ = 0;
+    bool releaseBeforeLoad_ = false;  // the new scene's first frame has loaded nothing yet
+    const void* sceneWorld_ = nullptr;
+    int scene_ = -1;
 
     Vec2 resolution_{800, 1400};
     PixelRect viewport_;

@@ -80,7 +80,7 @@ public:
     }
 
     void ResolveLater(std::string path, std::function<std::string(GameObject*)> assign) override {
-        fixups_.push_back({std::move(path), current_, scope_, Where(), std::move(assign)});
+        fixups_.push_back({std::move(path), current_, scope_, Where(), std::move(assign), currentComponent_, field_});
     }
     GameObject* CurrentObject() const override { return current_; }
 
@@ -97,6 +97,8 @@ private:
         GameObject* scope;
         std::string where;
         std::function<std::string(GameObject*)> assign;
+        const Component* component = nullptr;  // whose field asked, and which field
+        std::string field;
     };
 
     static std::string NameHint(const Json& j) {
@@ -244,6 +246,10 @@ private:
         current_ = o;
         component_ = type.name;
         field_ = fieldName;
+        // A field read again (a prefab instance's override) replaces what the first read made,
+        // so the references that read left waiting point at nothing that is still there.
+        std::erase_if(fixups_, [&](const Fixup& f) { return f.component == &component && f.field == fieldName; });
+        currentComponent_ = &component;
         try {
             field->read(component, value, *this);
         } catch (const FieldError& e) {
@@ -254,6 +260,7 @@ private:
         }
         component_.clear();
         field_.clear();
+        currentComponent_ = nullptr;
     }
 
     void ApplyOverrides(GameObject* root, const Json& set) {
@@ -279,6 +286,7 @@ private:
     std::string file_;
     std::function<const Json*(std::string_view, std::string&, std::string&)> loadPrefab_;
     std::vector<Fixup> fixups_;
+    const Component* currentComponent_ = nullptr;
     GameObject* current_ = nullptr;
     GameObject* scope_ = nullptr;
     std::string component_, field_;

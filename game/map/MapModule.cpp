@@ -9,6 +9,7 @@
 #include "game/map/BadgesScript.h"
 #include "game/map/LevelSelectManager.h"
 #include "game/map/LockButton.h"
+#include "game/map/MapControls.h"
 #include "game/map/MapButtonTimer.h"
 #include "game/map/MapManager.h"
 
@@ -17,6 +18,7 @@ namespace game {
 void RegisterMapTypes(engine::TypeRegistry& types) {
     types.Register<MapManager>();
     types.Register<MapButtonTimer>();
+    types.Register<MapControls>();
     types.Register<LockButton>();
     types.Register<LevelSelectManager>();
     types.Register<BadgesScript>();

@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "game/RunReset.h"
+#include "game/ads/AdOverlay.h"
 #include "game/ads/AdSettings.h"
 #include "game/shell/GlobalVariables.h"
 #include "game/shell/Rate.h"
@@ -165,6 +166,12 @@ void MenuManager::Update() {
 // --- back key --------------------------------------------------------------
 
 void MenuManager::BackPressed() {
+    // The advert card lies above every popup: the back key closes it first, as its close button would.
+    if (AdOverlay* advert = world().FindObjectOfType<AdOverlay>(); advert && advert->gameObject().activeInHierarchy()) {
+        advert->Close();
+        Log::Info("Back pressed");
+        return;
+    }
     GameObject* open = nullptr;
     for (size_t i = disabledObjects.size(); i-- > 0;)
         if (GameObject* p = disabledObjects[i].get(); p && p->activeInHierarchy()) {

@@ -46,7 +46,8 @@ void MiniGameManager::Awake() {
 }
 
 void MiniGameManager::Update() {
-    if (!world().input().GetKeyDown("space")) return;
+    // A test seam: scripted runs only, so a child's stray key press never skips a station.
+    if (!world().input().GetKeyDown("space") || !world().platform().AllowsTestShortcuts()) return;
     // The shortcut finishes the mini-game being played; the map and the
     // start-up scenes have none, and finishing there would unlock unplayed levels.
     const std::string& scene = world().activeSceneName();

@@ -3,6 +3,8 @@
 #include "TestWorld.h"
 #include "engine/input/Input.h"
 
+#include <limits>
+
 namespace engine::test {
 namespace {
 
@@ -37,6 +39,18 @@ TEST_F(CoreInput, KeysAcrossFrames) {
         EXPECT_EQ(in().GetKeyUp("space"), s.up);
         EXPECT_FALSE(in().GetKey("d"));
     }
+}
+
+TEST_F(CoreInput, WheelNotchesCountForOneFrame) {
+    in().QueueScroll(1);
+    in().QueueScroll(2);
+    world().Tick(kFrame);
+    EXPECT_FLOAT_EQ(in().mouseScrollDelta(), 3.0f);
+    world().Tick(kFrame);
+    EXPECT_FLOAT_EQ(in().mouseScrollDelta(), 0.0f);
+    in().QueueScroll(std::numeric_limits<float>::infinity());
+    world().Tick(kFrame);
+    EXPECT_FLOAT_EQ(in().mouseScrollDelta(), 0.0f);
 }
 
 TEST_F(CoreInput, CancelIsEscapeOrBack) {

@@ -65,6 +65,21 @@ TEST_F(CorePrefab, SceneInstancesTakeOverridesAndKeepTheirReferencesInside) {
     EXPECT_EQ(P(right)->awakes, 0);
 }
 
+TEST_F(CorePrefab, AnOverriddenListOfReferencesResolvesToTheOverride) {
+    // The prefab's own list waits for its references too; the override replaces that list
+    // (paths in a scene file start at its roots).
+    Load("Repoint", R"({"objects": [
+      {"prefab": "bubble", "name": "One", "set": {"Pop/Probe.targets": ["One/Pop/Spark", "One/Pop"], "Pop/Probe.target": "One/Pop"}}
+    ]})");
+    GameObject* one = Obj("One");
+    ASSERT_NE(one, nullptr);
+    const Probe* pop = P(one->Find("Pop"));
+    ASSERT_EQ(pop->targets.size(), 2u);
+    EXPECT_EQ(pop->targets[0].get(), one->Find("Pop/Spark"));
+    EXPECT_EQ(pop->targets[1].get(), one->Find("Pop"));
+    EXPECT_EQ(pop->target.get(), one->Find("Pop"));
+}
+
 TEST_F(CorePrefab, PrefabsNestInsidePrefabs) {
     Load("Nest", R"({"objects": [{"prefab": "cluster", "set": {"B1/Pop/Probe.count": 3}}]})");
     GameObject* b1 = Obj("Cluster/B1");

@@ -180,5 +180,38 @@ TEST_F(RenderTextures, TwoDynamicTexturesCannotShareAName) {
     EXPECT_EQ(DynamicTexture::Find(b.name()), &b);
 }
 
+TEST_F(RenderTextures, PicturesGoWithTheSceneThatDrewThemAndSharedOnesStay) {
+    std::string error;
+    auto r = Renderer::Offscreen(16, 16, error);
+    ASSERT_TRUE(r) << error;
+    r->SetAssetRoots({{}, dir_ / "assets"});
+    WriteSolidPng("art/ui/shared.png", 8, 8, {1, 2, 3, 255});
+    WriteSolidPng("art/ui/old.png", 8, 8, {4, 5, 6, 255});
+    const int world = 0;
+    auto frame = [&](int scene, std::initializer_list<const char*> drawn) {
+        r->NoteScene(&world, scene);
+        r->BeginFrame({16, 16}, {0, 0, 0, 1});
+        for (const char* path : drawn) EXPECT_GT(r->Texture(path), Renderer::kPlaceholder) << path;
+        r->EndFrame();
+    };
+    frame(0, {"art/ui/shared.png", "art/ui/old.png"});
+    // The same scene keeps what it drew once, however long it goes undrawn.
+    for (std::uint64_t i = 0; i < 2 * Renderer::kFramesBeforeRelease; ++i) frame(0, {"art/ui/shared.png"});
+    EXPECT_EQ(r->loadedTextures(), 2u);
+    for (std::uint64_t i = 0; i <= Renderer::kFramesBeforeRelease; ++i) frame(1, {"art/ui/shared.png"});
+    EXPECT_EQ(r->loadedTextures(), 1u);
+    // A scene that loads a picture of its own lets the last scene's go first.
+    frame(2, {"art/ui/shared.png", "art/ui/old.png"});
+    EXPECT_EQ(r->loadedTextures(), 2u);
+    WriteSolidPng("art/ui/third.png", 8, 8, {7, 8, 9, 255});
+    frame(3, {"art/ui/shared.png", "art/ui/third.png"});
+    EXPECT_EQ(r->loadedTextures(), 2u);  // shared and third: old went before third came
+    // Asked for again, the picture comes back whole.
+    const TextureId back = r->Texture("art/ui/old.png");
+    EXPECT_GT(back, Renderer::kPlaceholder);
+    EXPECT_EQ(r->TextureSize(back), (Vec2{4, 4}));
+    EXPECT_EQ(r->loadedTextures(), 3u);
+}
+
 }  // namespace
 }  // namespace engine::test

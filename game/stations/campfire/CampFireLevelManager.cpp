@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
-#include "game/interaction/OtherBasicEffects.h"
 #include "game/interaction/TutorialController.h"
 #include "game/map/BadgesScript.h"
 #include "game/shell/MiniGameManager.h"
@@ -14,31 +13,6 @@
 namespace game {
 
 using engine::Log;
-
-engine::GameObject* CampFireLevelManager::Phase(int index, const char* operation) const {
-    engine::GameObject* phase =
-        index >= 0 && index < static_cast<int>(gamePhases.size()) ? gamePhases[static_cast<size_t>(index)].get() : nullptr;
-    if (!phase)
-        Log::Warning(std::string("CampFireLevelManager.") + operation + ": there is no phase " + std::to_string(index) +
-                     " among " + std::to_string(gamePhases.size()));
-    return phase;
-}
-
-int CampFireLevelManager::ItemCount(int phaseIndex) const {
-    engine::GameObject* phase = Phase(phaseIndex, "ItemCount");
-    if (!phase) return 0;
-    if (phase->childCount() == 0) {
-        Log::Warning("CampFireLevelManager: phase " + phase->Path() + " has no item holder");
-        return 0;
-    }
-    return static_cast<int>(phase->children().front()->childCount());
-}
-
-void CampFireLevelManager::PlayOnPhase(int phaseIndex, const std::string& state) {
-    engine::GameObject* phase = Phase(phaseIndex, state.c_str());
-    if (!phase) return;
-    if (auto* anim = phase->GetComponent<engine::Animator>()) anim->Play(state);
-}
 
 void CampFireLevelManager::AskForDragHint(int pairIndex) {
     if (TutorialController* hand = tutorialController.get()) hand->DragItemToTarget(pairIndex, kHintDelay);
@@ -53,8 +27,8 @@ void CampFireLevelManager::Start() {
         Log::Warning("CampFireLevelManager: the scene gives no gamePhases");
         return;
     }
-    itemsInCurrentPhase = ItemCount(0);
-    PlayOnPhase(0, "PhaseArrive");
+    itemsInCurrentPhase = Phases().ItemCount(0);
+    Phases().Play(0, "PhaseArrive");
     if (gamePhases.size() > 1) SetPhaseEnabled(1, false);
     else Log::Warning("CampFireLevelManager: there is no phase 1 to switch off");
     AskForDragHint(0);
@@ -72,15 +46,15 @@ void CampFireLevelManager::ItemDoneInPhase() {
 
 void CampFireLevelManager::NextPhase() {
     if (allPhasesDone) return;
-    PlayOnPhase(currentPhase, "PhaseDepart");
+    Phases().Play(currentPhase, "PhaseDepart");
     if (currentPhase >= static_cast<int>(gamePhases.size()) - 1) {
         AllPhasesDone();
         return;
     }
     ++currentPhase;
     itemsDoneInCurrentPhase = 0;
-    itemsInCurrentPhase = ItemCount(currentPhase);
-    PlayOnPhase(currentPhase, "PhaseArrive");
+    itemsInCurrentPhase = Phases().ItemCount(currentPhase);
+    Phases().Play(currentPhase, "PhaseArrive");
     switch (currentPhase) {
         case 1:
             SetPhaseEnabled(1, true);
@@ -105,24 +79,7 @@ void CampFireLevelManager::NextPhase() {
     AskForDragHint(currentPhase);
 }
 
-void CampFireLevelManager::SetPhaseEnabled(int phaseIndex, bool enabled) {
-    engine::GameObject* phase = Phase(phaseIndex, "SetPhaseEnabled");
-    if (!phase) return;
-    if (phase->childCount() == 0) {
-        Log::Warning("CampFireLevelManager.SetPhaseEnabled: phase " + phase->Path() + " has no item holder");
-        return;
-    }
-    std::vector<engine::GameObject*> items;
-    for (const auto& child : phase->children().front()->children()) items.push_back(child.get());
-    for (engine::GameObject* child : items) {
-        auto* effects = child->GetComponent<OtherBasicEffects>();
-        if (!effects) {
-            Log::Warning("CampFireLevelManager.SetPhaseEnabled: " + child->Path() + " has no OtherBasicEffects");
-            continue;
-        }
-        effects->Effect_EnableDragableItem(enabled);
-    }
-}
+void CampFireLevelManager::SetPhaseEnabled(int phaseIndex, bool enabled) { Phases().SetItemsEnabled(phaseIndex, enabled); }
 
 void CampFireLevelManager::AllPhasesDone() {
     allPhasesDone = true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/interaction/ItemPhases.h"
 
 namespace engine {
 class Animator;
@@ -44,9 +45,7 @@ public:
     static void Reflect(engine::TypeBuilder<CampFireLevelManager>& t);
 
 private:
-    engine::GameObject* Phase(int index, const char* operation) const;
-    int ItemCount(int phaseIndex) const;
-    void PlayOnPhase(int phaseIndex, const std::string& state);
+    ItemPhases Phases() const { return ItemPhases(gamePhases, "CampFireLevelManager"); }
     void AskForDragHint(int pairIndex);
 };
 

@@ -8,7 +8,6 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Graphic.h"
-#include "game/interaction/OtherBasicEffects.h"
 #include "game/interaction/TutorialController.h"
 #include "game/painting/CanvasSeams.h"
 #include "game/painting/Daubwork.h"
@@ -37,31 +36,6 @@ std::string SizeText(int w, int h) { return std::to_string(w) + " x " + std::to_
 }  // namespace
 
 // --- phases ---------------------------------------------------------------------
-
-engine::GameObject* TentAssemblyManager::Phase(int index, const char* operation) const {
-    engine::GameObject* phase =
-        index >= 0 && index < static_cast<int>(gamePhases.size()) ? gamePhases[static_cast<size_t>(index)].get() : nullptr;
-    if (!phase)
-        Log::Warning(std::string("TentAssemblyManager.") + operation + ": there is no phase " + std::to_string(index) +
-                     " among " + std::to_string(gamePhases.size()));
-    return phase;
-}
-
-int TentAssemblyManager::ItemCount(int phaseIndex) const {
-    engine::GameObject* phase = Phase(phaseIndex, "ItemCount");
-    if (!phase) return 0;
-    if (phase->childCount() == 0) {
-        Log::Warning("TentAssemblyManager: phase " + phase->Path() + " has no item holder");
-        return 0;
-    }
-    return static_cast<int>(phase->children().front()->childCount());
-}
-
-void TentAssemblyManager::PlayOnPhase(int phaseIndex, const std::string& state) {
-    engine::GameObject* phase = Phase(phaseIndex, state.c_str());
-    if (!phase) return;
-    if (auto* anim = phase->GetComponent<engine::Animator>()) anim->Play(state);
-}
 
 void TentAssemblyManager::DragHint(int pairIndex, float delay) {
     if (TutorialController* hand = tutorialController.get()) hand->DragItemToTarget(pairIndex, delay);
@@ -119,8 +93,8 @@ engine::Task TentAssemblyManager::LoadTent(int index) {
     if (engine::GameObject* area = tentBaseGO.get()) area->SetActive(true);
     co_await engine::EndOfFrame{};
 
-    itemsInCurrentPhase = ItemCount(0);
-    PlayOnPhase(0, "PhaseArrive");
+    itemsInCurrentPhase = Phases().ItemCount(0);
+    Phases().Play(0, "PhaseArrive");
     co_await engine::WaitSeconds{1};
 
     DragHint(0, 4);
@@ -138,15 +112,15 @@ void TentAssemblyManager::ItemDoneInPhase() {
 
 void TentAssemblyManager::NextPhase() {
     if (allPhasesDone) return;
-    PlayOnPhase(currentPhase, "PhaseDepart");
+    Phases().Play(currentPhase, "PhaseDepart");
     if (currentPhase >= static_cast<int>(gamePhases.size()) - 1) {
         AllPhasesDone();
         return;
     }
     ++currentPhase;
     itemsDoneInCurrentPhase = 0;
-    itemsInCurrentPhase = ItemCount(currentPhase);
-    PlayOnPhase(currentPhase, "PhaseArrive");
+    itemsInCurrentPhase = Phases().ItemCount(currentPhase);
+    Phases().Play(currentPhase, "PhaseArrive");
     switch (currentPhase) {
         case 1:
             DragHint(1, 5);
@@ -174,23 +148,7 @@ void TentAssemblyManager::NextPhase() {
 }
 
 void TentAssemblyManager::SetPhaseEnabled(int phaseIndex, bool enabled) {
-    engine::GameObject* phase = Phase(phaseIndex, "SetPhaseEnabled");
-    if (!phase) return;
-    if (phase->childCount() == 0) {
-        Log::Warning("TentAssemblyManager.SetPhaseEnabled: phase " + phase->Path() + " has no item holder");
-        return;
-    }
-    std::vector<engine::GameObject*> items;
-    for (const auto& child : phase->children().front()->children()) items.push_back(child.get());
-    for (engine::GameObject* child : items) {
-        Log::Info(child->name());
-        auto* effects = child->GetComponent<OtherBasicEffects>();
-        if (!effects) {
-            Log::Warning("TentAssemblyManager.SetPhaseEnabled: " + child->Path() + " has no OtherBasicEffects");
-            continue;
-        }
-        effects->Effect_EnableDragableItem(enabled);
-    }
+    Phases().SetItemsEnabled(phaseIndex, enabled, /*logNames=*/true);
 }
 
 void TentAssemblyManager::AllPhasesDone() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/interaction/ItemPhases.h"
 #include "game/painting/PaintTexture.h"
 
 namespace engine {
@@ -77,9 +78,7 @@ public:
 
 private:
     engine::Task LoadTent(int index);
-    engine::GameObject* Phase(int index, const char* operation) const;
-    int ItemCount(int phaseIndex) const;
-    void PlayOnPhase(int phaseIndex, const std::string& state);
+    ItemPhases Phases() const { return ItemPhases(gamePhases, "TentAssemblyManager"); }
     void DragHint(int pairIndex, float delay);
     void LoadFlagMask();
     int FlagWidth() const;

@@ -1,0 +1,487 @@
+// The doctor's office on tiny scenes: the sound table and its switch, the quest
+// completion protocol over two phases, the draw of targets, holding and rubbing
+// an instrument over a target, a prerequisite, and the patient carousel.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/RunReset.h"
+#include "game/interaction/InteractionModule.h"
+#include "game/map/MapModule.h"
+#include "game/stations/StationModules.h"
+#include "game/stations/doctor/DoctorLevelManager.h"
+#include "game/stations/doctor/DoctorSoundManager.h"
+#include "game/stations/doctor/HoldItemOverItem.h"
+#include "game/stations/doctor/ItemDragScript.h"
+#include "game/stations/doctor/ScrollRectSnapController.h"
+#include "tests/engine/test_physics_world.h"
+
+namespace game::test {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+class DoctorWorld : public engine::test::PhysicsWorld {
+public:
+    using engine::test::UiTestWorld::MoveTo;
+
+    void SetUp() override {
+        PhysicsWorld::SetUp();
+        RunReset::ResetAll();
+        engine::RegisterAnimationTypes(types_);
+        world().AddSystem(engine::MakeAnimationSystem());
+        RegisterInteractionTypes(types_);
+        RegisterMapTypes(types_);
+        RegisterDoctorTypes(types_);
+        std::filesystem::create_directories(dir_ / "assets" / "anim");
+    }
+    void TearDown() override {
+        PhysicsWorld::TearDown();
+        RunReset::ResetAll();
+    }
+
+    DoctorLevelManager* Manager(std::vector<int> quests) {
+        GameObject* o = world().CreateObject("DoctorLevelManager", nullptr, true);
+        auto* m = o->AddComponent<DoctorLevelManager>();
+        m->phaseQuests = quests;
+        m->phaseQuestsCompleted.assign(quests.size(), 0);
+        m->nextPhaseButton.Reset(Box("NextPhaseButton", {0, 0}, {10, 10}));
+        m->nextPhaseButton->SetActive(false);
+        m->finishButton.Reset(Box("CameraButton", {0, 0}, {10, 10}));
+        m->finishButton->SetActive(false);
+        return m;
+    }
+    GameObject* Target(const std::string& name, Vec2 at, GameObject* parent) {
+        GameObject* t = Box(name, at, {60, 60}, parent);
+        t->AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
+        return t;
+    }
+    // An instrument at `at` in a tray, quick to follow the finger, with its targets.
+    HoldItemOverItem* Item(const std::string& name, Vec2 at, GameObject* tray, const std::vector<GameObject*>& targets) {
+        GameObject* o = ImageBox(name, at, {60, 60}, tray);
+        o->AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
+        auto* drag = o->AddComponent<ItemDragScript>();
+        drag->draggingSpeed = 1000;
+        auto* h = o->AddComponent<HoldItemOverItem>();
+        for (GameObject* t : targets) h->allTargetItems.emplace_back(t);
+        h->targetItemsCountMin = h->targetItemsCountMax = static_cast<int>(targets.size());
+        return h;
+    }
+    void Awake(HoldItemOverItem* h) {
+        h->GetComponent<ItemDragScript>()->ItemDragAwake();
+        h->SetItemAwake();
+    }
+};
+
+// --- sound -----------------------------------------------------------------------
+
+TEST_F(DoctorWorld, SoundTableColumnsDecideWhichOperationsTakeAName) {
+    GameObject* o = world().CreateObject("DoctorSoundManager", nullptr, true);
+    auto* sm = o->AddComponent<DoctorSoundManager>();
+    auto source = [&](const char* name) {
+        GameObject* s = world().CreateObject(name, o, true);
+        return s->AddComponent<engine::AudioSource>();
+    };
+    sm->bigParticle.Reset(source("BigParticle"));
+    sm->cremeTubeSound.Reset(source("Creme"));
+    sm->characterSelected.Reset(source("Selected"));
+    sm->cameraSound.Reset(source("Camera"));
+    struct Row {
+        const char* name;
+        engine::AudioSource* source;
+        bool play, isPlaying, stop;
+    };
+    const Row rows[] = {
+        {"BigParticle", sm->bigParticle.get(), true, true, false},
+        {"CremeSound", sm->cremeTubeSound.get(), true, true, true},
+        {"CharacterSelected", sm->characterSelected.get(), true, true, false},
+        {"CharacterSelcted", sm->characterSelected.get(), false, false, true},
+        {"CameraSound", sm->cameraSound.get(), true, false, false},
+        {"ButtonClick", nullptr, false, false, false},
+        {"Music", nullptr, false, false, false},
+        {"", nullptr, false, false, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(sm->PlayTarget(r.name), r.play ? r.source : nullptr);
+        EXPECT_EQ(sm->IsPlayingTarget(r.name), r.isPlaying ? r.source : nullptr);
+        EXPECT_EQ(sm->StopTarget(r.name), r.stop ? r.source : nullptr);
+    }
+}
+
+TEST_F(DoctorWorld, SoundToggleLandsOnZeroOrOneWhateverWasStored) {
+    GameObject* o = world().CreateObject("DoctorSoundManager", nullptr, true);
+    auto* sm = o->AddComponent<DoctorSoundManager>();
+    auto* child = world().CreateObject("Fx", o, true)->AddComponent<engine::AudioSource>();
+    const std::pair<int, int> rows[] = {{1, 0}, {0, 1}, {2, 1}, {-1, 1}};
+    for (auto [stored, expected] : rows) {
+        SCOPED_TRACE(stored);
+        world().prefs().SetInt("SoundOn", stored);
+        sm->ToggleSound();
+        EXPECT_EQ(DoctorSoundManager::soundOn, expected);
+        EXPECT_EQ(world().prefs().GetInt("SoundOn"), expected);
+        EXPECT_EQ(child->mute, expected == 0);
+    }
+}
+
+TEST_F(DoctorWorld, FirstStartStoresBothSwitchesOn) {
+    world().CreateObject("DoctorSoundManager", nullptr, true)->AddComponent<DoctorSoundManager>();
+    Tick();
+    EXPECT_EQ(world().prefs().GetInt("SoundOn"), 1);
+    EXPECT_EQ(world().prefs().GetInt("MusicOn"), 1);
+}
+
+// --- the quest completion protocol -------------------------------------------------
+
+TEST_F(DoctorWorld, NextPhaseButtonAtTheThirdQuestAndBadgeOnceAtTheFourth) {
+    DoctorLevelManager* m = Manager({3, 4});
+    std::vector<GameObject*> holders;
+    std::vector<engine::Component*> by;
+    for (int i = 0; i < 7; ++i) by.push_back(world().CreateObject("Q" + std::to_string(i), nullptr, true)->AddComponent<ItemGame>());
+    m->QuestCompleted(by[0]);
+    m->QuestCompleted(by[1]);
+    EXPECT_FALSE(m->nextPhaseButton->activeSelf());
+    m->QuestCompleted(by[1]);  // the same quest again counts nothing
+    EXPECT_FALSE(m->nextPhaseButton->activeSelf());
+    m->QuestCompleted(by[2]);
+    EXPECT_TRUE(m->nextPhaseButton->activeSelf());
+    m->NextPhaseClicked();
+    EXPECT_FALSE(m->nextPhaseButton->activeSelf());
+    EXPECT_EQ(m->currentPhase, 1);
+    for (int i = 3; i < 6; ++i) m->QuestCompleted(by[static_cast<size_t>(i)]);
+    EXPECT_FALSE(m->finishButton->activeSelf());
+    m->QuestCompleted(by[6]);
+    EXPECT_TRUE(m->finishButton->activeSelf());
+    EXPECT_EQ(m->phaseQuestsCompleted, (std::vector<int>{3, 4}));
+    int camLines = 0;
+    for (const auto& line : engine::Log::Lines()) camLines += line.text == "Cam button phase clicked..." ? 1 : 0;
+    EXPECT_EQ(camLines, 1);
+}
+
+TEST_F(DoctorWorld, ACompletionPastTheCountEndsNothingMore) {
+    DoctorLevelManager* m = Manager({1, 1});
+    m->QuestCompleted(nullptr);
+    m->nextPhaseButton->SetActive(false);
+    m->QuestCompleted(nullptr);
+    EXPECT_EQ(m->phaseQuestsCompleted[0], 2);
+    EXPECT_FALSE(m->CheckIfPhaseIsFinished());
+    EXPECT_FALSE(m->nextPhaseButton->activeSelf());
+}
+
+TEST_F(DoctorWorld, AGameOutsideThePhaseOnlyCalmsThePatient) {
+    DoctorLevelManager* m = Manager({1});
+    GameObject* panel = world().CreateObject("Panel", nullptr, true);
+    auto* game = panel->AddComponent<ItemGame>();
+    game->partOfPhase = false;
+    game->GameFinished();
+    EXPECT_EQ(m->phaseQuestsCompleted[0], 0);
+    game->partOfPhase = true;
+    game->GameFinished();
+    game->GameFinished();
+    EXPECT_EQ(m->phaseQuestsCompleted[0], 1);
+}
+
+TEST_F(DoctorWorld, TheLevelManagerIsFoundAgainAfterTheLastOneIsGone) {
+    DoctorLevelManager* first = Manager({1});
+    EXPECT_EQ(DoctorLevelManager::Get(world()), first);
+    world().DestroyImmediate(&first->gameObject());
+    EXPECT_EQ(DoctorLevelManager::levelManager.get(), nullptr);
+    DoctorLevelManager* second = Manager({2});
+    DoctorLevelManager::levelManager.Reset();
+    EXPECT_EQ(DoctorLevelManager::Get(world()), second);
+}
+
+// --- targets ---------------------------------------------------------------------
+
+TEST_F(DoctorWorld, TheDrawKeepsTwoOrThreeOfFourAndTheDependentTreatsTheSame) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        world().random().Reseed(seed);
+        GameObject* tray = Box("Tray" + std::to_string(seed), {0, -200}, {400, 100});
+        GameObject* body = Box("Body" + std::to_string(seed), {0, 200}, {400, 200});
+        GameObject* body2 = Box("Body2" + std::to_string(seed), {0, 200}, {400, 200});
+        std::vector<GameObject*> a, b;
+        for (int i = 0; i < 4; ++i) {
+            a.push_back(Target("A" + std::to_string(i), {i * 80.0f - 120, 0}, body));
+            b.push_back(Target("A" + std::to_string(i), {i * 80.0f - 120, 0}, body2));
+        }
+        HoldItemOverItem* first = Item("First", {-100, 0}, tray, a);
+        HoldItemOverItem* second = Item("Second", {100, 0}, tray, b);
+        first->targetItemsCountMin = 2;
+        first->targetItemsCountMax = 4;
+        first->itemDependsOnThisItem = true;
+        first->itemThatDependsOnThisItem.Reset(second);
+        second->itemNeedsToBeDoneBeforeThisOne = true;
+        second->itemThatNeedToBeDone.Reset(first);
+        Awake(first);
+        Awake(second);
+        Tick(2);
+        const size_t kept = first->targetItems.size();
+        EXPECT_TRUE(kept == 2 || kept == 3);
+        EXPECT_EQ(static_cast<size_t>(body->childCount()), kept);
+        ASSERT_EQ(second->targetItems.size(), kept);
+        for (size_t i = 0; i < kept; ++i) EXPECT_EQ(second->targetItems[i]->name(), first->targetItems[i]->name());
+        EXPECT_EQ(static_cast<size_t>(body2->childCount()), kept);
+        EXPECT_EQ(first->itemsDone, std::vector<bool>(kept, false));
+    }
+}
+
+TEST_F(DoctorWorld, AnItemWithNoTargetsIsFinished) {
+    GameObject* tray = Box("Tray", {0, -200}, {400, 100});
+    HoldItemOverItem* h = Item("Empty", {0, 0}, tray, {});
+    Awake(h);
+    EXPECT_TRUE(h->CheckIfAllItemsAreFinished());
+}
+
+TEST_F(DoctorWorld, MoreTargetsAskedForThanThereAreIsClampedAndLogged) {
+    GameObject* tray = Box("Tray", {0, -200}, {400, 100});
+    GameObject* body = Box("Body", {0, 200}, {400, 200});
+    HoldItemOverItem* h = Item("Short", {0, 0}, tray, {Target("T", {0, 0}, body)});
+    h->targetItemsCountMin = h->targetItemsCountMax = 3;
+    Awake(h);
+    EXPECT_EQ(h->targetItems.size(), 1u);
+}
+
+// Held over the target for 3 s in all, over two visits, the target is done; each step
+// counts only while the item is held.
+TEST_F(DoctorWorld, HoldingFinishesATargetAfterItsTimeSummedOverVisits) {
+    DoctorLevelManager* m = Manager({1});
+    GameObject* tray = Box("Tray", {0, -200}, {400, 100});
+    GameObject* body = Box("Body", {0, 200}, {400, 200});
+    HoldItemOverItem* h = Item("Cream", {0, 0}, tray, {Target("Spot", {0, 0}, body)});
+    h->progressTime = 3;
+    Awake(h);
+    Tick(2);
+    const Vec2 home{0, -200}, spot{0, 200}, away{300, 0};
+    Down(home);
+    MoveTo(spot);
+    Step(100);  // 2 s
+    EXPECT_FALSE(h->CheckIfAllItemsAreFinished());
+    MoveTo(away);
+    Step(20);
+    MoveTo(spot);
+    Step(45);
+    EXPECT_FALSE(h->CheckIfAllItemsAreFinished());
+    Step(10);
+    EXPECT_TRUE(h->CheckIfAllItemsAreFinished());
+    EXPECT_EQ(m->phaseQuestsCompleted[0], 1);
+}
+
+TEST_F(DoctorWorld, RubbingCountsOnlyMovesToTheRightOrUp) {
+    Manager({1});
+    GameObject* tray = Box("Tray", {0, -200}, {400, 100});
+    GameObject* body = Box("Body", {0, 200}, {400, 200});
+    HoldItemOverItem* h = Item("Cream", {0, 0}, tray, {Target("Spot", {0, 0}, body)});
+    h->progressTime = 0.5f;
+    h->rub = true;
+    Awake(h);
+    Tick(2);
+    Down({0, -200});
+    MoveTo({20, 220});
+    Step(3);
+    const float start = h->progressTimeByItem[0];
+    for (int i = 0; i < 30; ++i) MoveTo({20.0f - i, 220.0f - i});  // left and down
+    EXPECT_FLOAT_EQ(h->progressTimeByItem[0], start);
+    for (int i = 0; i < 60; ++i) MoveTo({-10.0f + i, 190.0f});  // to the right
+    EXPECT_TRUE(h->CheckIfAllItemsAreFinished());
+}
+
+TEST_F(DoctorWorld, APrerequisiteNotYetDoneBlinksAndNothingElseHappens) {
+    Manager({2});
+    WriteAsset("anim/blink.json", R"({"default": "FirstIdle", "states": [{"name": "FirstIdle", "length": 1, "loop": true},
+        {"name": "ItemBlinking", "length": 0.5}]})");
+    GameObject* tray = Box("Tray", {0, -200}, {400, 100});
+    GameObject* body = Box("Body", {0, 200}, {400, 200});
+    GameObject* body2 = Box("Body2", {0, 200}, {400, 200});
+    HoldItemOverItem* first = Item("First", {-100, 0}, tray, {Target("Spot", {0, 0}, body)});
+    HoldItemOverItem* second = Item("Second", {100, 0}, tray, {Target("Spot", {0, 0}, body2)});
+    first->GetComponent<ItemDragScript>()->SetEnabled(true);
+    auto* blink = first->gameObject().AddComponent<engine::Animator>();
+    blink->controller = "blink";
+    first->itemDependsOnThisItem = true;
+    first->itemThatDependsOnThisItem.Reset(second);
+    second->itemNeedsToBeDoneBeforeThisOne = true;
+    second->itemThatNeedToBeDone.Reset(first);
+    second->progressTime = 0.1f;
+    Awake(first);
+    Awake(second);
+    Tick(2);
+    Down({100, -200});
+    MoveTo({0, 200});
+    Step(30);
+    EXPECT_EQ(blink->currentState, "ItemBlinking");
+    EXPECT_FLOAT_EQ(second->progressTimeByItem[0], 0.1f);
+    EXPECT_FALSE(second->CheckIfAllItemsAreFinished());
+}
+
+TEST_F(DoctorWorld, AFingerLiftedWhileTheItemWasSwitchedOffLetsGoOnceItIsBack) {
+    Manager({1});
+    GameObject* tray = Box("Tray", {0, -200}, {400, 100});
+    GameObject* body = Box("Body", {0, 200}, {400, 200});
+    HoldItemOverItem* h = Item("Spray", {0, 0}, tray, {Target("Spot", {0, 0}, body)});
+    Awake(h);
+    Tick(2);
+    auto* drag = h->GetComponent<ItemDragScript>();
+    Down({0, -200});
+    MoveTo({150, 0});
+    ASSERT_TRUE(drag->isHoldingItem);
+    drag->SetEnabled(false);
+    Up({150, 0});
+    EXPECT_TRUE(drag->isHoldingItem);
+    drag->SetEnabled(true);
+    Tick(60);
+    EXPECT_FALSE(drag->isHoldingItem);
+    EXPECT_NEAR(h->transform().localPosition().x, 0, 0.5);
+}
+
+// A lock asked for before movement was given back must not switch the items off later.
+TEST_F(DoctorWorld, EnablingMovementCancelsALockStillWaiting) {
+    DoctorLevelManager* m = Manager({2});
+    GameObject* tray = Box("Tray", {0, -200}, {400, 100});
+    GameObject* body = Box("Body", {0, 200}, {400, 200});
+    GameObject* popup = Box("Popup", {0, 0}, {10, 10});
+    popup->SetActive(false);
+    HoldItemOverItem* h = Item("Plasters", {-100, 0}, tray, {Target("Knee", {0, 0}, body)});
+    h->justDragToAppropriatePlace = true;
+    h->opensPopup = true;
+    h->itemPopup.Reset(popup);
+    HoldItemOverItem* other = Item("Cream", {100, 0}, tray, {Target("Bump", {150, 0}, body)});
+    Awake(h);
+    Awake(other);
+    Tick(2);
+    Down({-100, -200});
+    MoveTo({0, 200});
+    Step(2);
+    ASSERT_TRUE(popup->activeSelf());
+    EXPECT_TRUE(h->CheckIfAllItemsAreFinished());
+    h->EnableMovementForAllItems();
+    Step(10);
+    EXPECT_TRUE(other->GetComponent<ItemDragScript>()->enabled());
+    // Closing the popup without a choice gives the tray back and counts the item once.
+    popup->SetActive(false);
+    Tick(2);
+    EXPECT_EQ(m->phaseQuestsCompleted[0], 1);
+    popup->SetActive(true);
+    popup->SetActive(false);
+    Tick(2);
+    EXPECT_EQ(m->phaseQuestsCompleted[0], 1);
+}
+
+// --- the carousel -------------------------------------------------------------------
+
+class DoctorCarousel : public DoctorWorld {
+public:
+    ScrollRectSnapController* snap = nullptr;
+    engine::ScrollRect* view = nullptr;
+    void Build(int pages, float cell = 400, float spacing = 20) {
+        GameObject* v = Box("View", {0, 0}, {cell, cell});
+        GameObject* content = Box("Content", {0, 0}, {cell, cell}, v);
+        view = v->AddComponent<engine::ScrollRect>();
+        view->content.Reset(content);
+        content->AddComponent<engine::GridLayoutGroup>()->cellSize = {0, 0};
+        snap = content->AddComponent<ScrollRectSnapController>();
+        snap->cellSizeX = snap->cellSizeY = cell;
+        snap->spacing = spacing;
+        snap->lerpingSpeed = 0.3f;
+        snap->focusedElementScale = 1;
+        snap->unfocusedElementsScale = 0.6f;
+        for (int i = 0; i < pages; ++i) Box("Page" + std::to_string(i), {0, 0}, {cell, cell}, content);
+        Tick(2);
+    }
+    float X() const { return snap->transform().localPosition().x; }
+    void PutAt(float x) {
+        snap->transform().SetLocalPosition({x, 0, 0});
+        view->velocity = {0, 0};
+        snap->lerping = false;
+    }
+};
+
+TEST_F(DoctorCarousel, ThreePagesSnapAtTheirFocusPositions) {
+    Build(3);
+    EXPECT_EQ(snap->snapPositions, (std::vector<float>{420, 0, -420}));
+    EXPECT_FLOAT_EQ(snap->currentCharCheckTemp, 210);
+    PutAt(100);
+    Tick(60);
+    EXPECT_NEAR(X(), 0, 0.01);
+    EXPECT_EQ(snap->currentCharacter, 1);
+}
+
+TEST_F(DoctorCarousel, AReleaseGlidesToTheNearestPageWithOneTwoAndFivePages) {
+    struct Row {
+        int pages;
+        float from;
+        float to;
+        int page;
+    };
+    const Row rows[] = {{1, 30, 0, 0}, {2, 100, 210, 0}, {2, -150, -210, 1}, {5, 300, 420, 1}, {5, -700, -840, 4},
+                        {5, 820, 840, 0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.pages) + " pages from " + std::to_string(r.from));
+        TearDown();
+        SetUp();
+        Build(r.pages);
+        PutAt(r.from);
+        Tick(90);
+        EXPECT_NEAR(X(), r.to, 0.01);
+        EXPECT_EQ(snap->currentCharacter, r.page);
+    }
+}
+
+TEST_F(DoctorCarousel, AFastSwipeSnapsOnlyOnceItHasSlowedDown) {
+    Build(3);
+    PutAt(100);
+    view->velocity = {500, 0};
+    view->inertia = false;
+    snap->Update();
+    EXPECT_FALSE(snap->lerping);
+    view->velocity = {50, 0};
+    snap->Update();
+    EXPECT_TRUE(snap->lerping);
+}
+
+TEST_F(DoctorCarousel, ButtonStepsAreLockedForAWhileAndStopAtTheEnds) {
+    Build(3);
+    PutAt(420);
+    Tick(30);
+    snap->BackwardButtonPressed();
+    EXPECT_FALSE(snap->lerping);
+    snap->ForwardButtonPressed();
+    EXPECT_EQ(snap->currentCharacter, 1);
+    snap->ForwardButtonPressed();
+    EXPECT_EQ(snap->currentCharacter, 1);
+    Tick(40);
+    snap->ForwardButtonPressed();
+    EXPECT_EQ(snap->currentCharacter, 2);
+    Tick(60);
+    snap->ForwardButtonPressed();
+    EXPECT_EQ(snap->currentCharacter, 2);
+    EXPECT_NEAR(X(), -420, 0.01);
+}
+
+TEST_F(DoctorCarousel, HalfwayBothNeighboursHaveTheMeanScale) {
+    Build(3);
+    PutAt(210);
+    snap->holdingRect = true;
+    snap->currentCharacter = 0;
+    snap->Update();
+    EXPECT_NEAR(snap->listOfCharacters[0]->transform().localScale().x, 0.8f, 1e-4);
+    EXPECT_NEAR(snap->listOfCharacters[1]->transform().localScale().x, 0.8f, 1e-4);
+}
+
+TEST_F(DoctorCarousel, NoPagesIsLoggedAndHarmless) {
+    Build(0);
+    snap->ForwardButtonPressed();
+    snap->BackwardButtonPressed();
+    Tick(5);
+    EXPECT_TRUE(snap->snapPositions.empty());
+}
+
+}  // namespace
+}  // namespace game::test

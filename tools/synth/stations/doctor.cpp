@@ -1,0 +1,31 @@
+// The doctor's office sounds: the instruments at work, the heartbeat under the
+// stethoscope, the happy patient and the photo at the end. Fixed seeds throughout.
+#include "Synth.h"
+
+namespace synth {
+
+namespace {
+
+const Register kSounds{
+    {"doctor_stethoscope_loop", [] { return Heartbeat({.bpm = 84, .beats = 4, .warmth = 0.7}); }, kLoop, 0.7f},
+    {"doctor_spray_loop", [] { return Spray({.seconds = 2, .pressure = 0.35, .flutter = 0.2, .seed = 41}); }, kLoop,
+     0.3f},
+    {"doctor_cream_loop", [] { return Brush({.seconds = 1.5, .strokes = 3, .stiffness = 0.1, .seed = 42}); }, kLoop,
+     0.35f},
+    {"doctor_thermometer", [] { return Chimes({.notes = {88, 88, 88}, .spacing = 0.18, .ring = 0.25, .brightness = 0.9}); },
+     kOnce, 0.45f},
+    {"doctor_clock_loop", [] { return Reel({.seconds = 1, .clicks = 2, .pitch = 1800, .seed = 43}); }, kLoop, 0.35f},
+    {"doctor_small_sparkle", [] { return Chimes({.notes = {84, 91}, .spacing = 0.06, .ring = 0.5, .brightness = 0.8}); },
+     kOnce, 0.4f},
+    {"doctor_big_sparkle",
+     [] { return Chimes({.notes = {72, 76, 79, 84, 88}, .spacing = 0.08, .ring = 1.0, .brightness = 0.7}); }, kOnce, 0.5f},
+    {"doctor_selected", [] { return Boing({.hz = 330, .seconds = 0.45, .wobble = 0.3}); }, kOnce, 0.45f},
+    {"doctor_camera", [] { return Camera({.clacks = 2, .wind = true, .tone = 1.1, .seed = 44}); }, kOnce, 0.55f},
+    {"doctor_dressing", [] { return Brush({.seconds = 0.6, .strokes = 2, .stiffness = 0.05, .seed = 45}); }, kOnce,
+     0.4f},
+    {"doctor_bandage", [] { return Snip({.cuts = 2, .pitch = 1.3, .gap = 0.14, .seed = 46}); }, kOnce, 0.45f},
+};
+
+}  // namespace
+
+}  // namespace synth
