@@ -14,6 +14,7 @@
 #include "game/stations/carwash/FinishingTools.h"
 #include "game/stations/carwash/GardenTools.h"
 #include "game/stations/carwash/MoveVehicle.h"
+#include "game/stations/carwash/PumpTools.h"
 #include "game/stations/carwash/Tutorial.h"
 #include "game/stations/carwash/WaterTools.h"
 
@@ -39,6 +40,11 @@ void RegisterCarWashTypes(engine::TypeRegistry& types) {
     types.Register<LeafBlower>();
     types.Register<Shears>();
     types.Register<Branch>();
+    types.Register<TirePump>();
+    types.Register<GasPump>();
+    types.Register<SegmentDistanceScale>();
+    types.Register<LimitRotation>();
+    types.Register<RopeScript>();
 }
 
 // `carwash wheel-star JOB WHEEL STATUS`: a wheel tool's report to the level flow (job 5 the

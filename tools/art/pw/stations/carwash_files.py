@@ -592,6 +592,39 @@ def shears_blade():
     return d
 
 
+def tire_pump():
+    # The hand piece of the air hose; its tip meets the valve.
+    d = Doc(110, 120, "car wash tyre pump")
+    d.add(rect(30, 8, 50, 74, 14, BERRY, BARK, OW))
+    d.add(circle(55, 34, 13, CREAM, BARK, 2.5))
+    d.add(line(55, 34, 62, 28, BARK, 3))
+    d.add(rect(46, 80, 18, 34, 5, light(ROAD), BARK, OW_DETAIL))
+    return d
+
+
+def fuel_station():
+    d = Doc(150, 300, "car wash fuel dispenser")
+    d.add(rect(14, 20, 122, 270, 18, SUN, BARK, OW))
+    d.add(rect(32, 44, 86, 56, 10, CREAM, BARK, OW_DETAIL))
+    d.add(rect(44, 60, 62, 22, 5, deep(LAKE), None))
+    d.add(rect(40, 130, 70, 60, 12, shade(SUN), BARK, OW_DETAIL))
+    d.add(rect(0, 280, 150, 20, 8, light(ROAD), BARK, OW))
+    return d
+
+
+def gas_nozzle():
+    d = Doc(150, 100, "car wash fuel nozzle")
+    d.add(path("M150 30 L70 22 Q54 22 54 40 L54 60 Q54 76 70 76 L96 76 L104 44 L150 48 Z", TANGERINE, BARK, OW))
+    d.add(path("M70 76 Q74 96 92 92", None, BARK, 6))
+    return d
+
+
+def gas_spout():
+    d = Doc(70, 24, "car wash fuel nozzle spout")
+    d.add(rect(2, 4, 66, 16, 6, light(ROAD), BARK, OW_DETAIL))
+    return d
+
+
 # ------------------------------------------------------------ tool buttons
 def tool_button():
     d = Doc(130, 130, "car wash tool button")
@@ -703,6 +736,7 @@ def files():
         "hose_reel": hose_reel, "sponge": sponge, "brush_roller": brush_roller, "brush_rail": brush_rail,
         "tool_button": tool_button, "done": done_mark, "glow": glow_ring,
         "leaf_blower": leaf_blower, "air": air, "shears": shears, "shears_blade": shears_blade,
+        "tire_pump": tire_pump, "fuel_station": fuel_station, "gas_nozzle": gas_nozzle, "gas_spout": gas_spout,
         "cloth": cloth, "polisher": polisher, "polisher_pad": polisher_pad, "wheel_brush": wheel_brush,
     }
     for name, fn in simple.items():

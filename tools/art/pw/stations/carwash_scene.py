@@ -302,6 +302,18 @@ def controllers():
             {"from": "any", "to": "Cut", "conditions": [{"param": "Cut"}]},
             {"from": "Cut", "to": "Idle", "exitTime": 1},
         ]}
+    out["carwash_pump"] = {
+        "parameters": [{"name": "active", "type": "bool"}],
+        "default": "Idle",
+        "states": [
+            {"name": "Idle", "length": 1, "loop": True, "curves": [curve("scale.y", [[0, 1]], "Art")]},
+            {"name": "Pump", "length": 0.83, "loop": True,
+             "curves": [curve("scale.y", [[0, 1], [0.23, 0.88], [0.5, 1], [0.83, 1]], "Art")]},
+        ],
+        "transitions": [
+            {"from": "Idle", "to": "Pump", "conditions": [{"param": "active", "value": True}]},
+            {"from": "Pump", "to": "Idle", "conditions": [{"param": "active", "value": False}]},
+        ]}
     out["carwash_brush"] = {
         "parameters": [{"name": "bClean", "type": "bool"}],
         "default": "Idle",
@@ -463,6 +475,28 @@ def scene():
         {"type": "CircleCollider2D", "radius": 16, "isTrigger": True}, {"type": "Shears"}],
         children=[img("Art", (150, 110), (0, 0), "shears", children=[img("Blade", (110, 40), (-20, 16), "shears_blade",
                                                                           rect={"size": [110, 40], "pivot": [0.8, 0.5]})])])
+    def rope_hose(target, color):
+        # The rope hangs from this point to the base; the line is drawn through its points.
+        return node("Hose", (0, 0), (10, 10), components=[
+            {"type": "LineRenderer", "startWidth": 14, "endWidth": 14, "startColor": color, "endColor": color},
+            {"type": "RopeScript", "target": target, "resolution": 2.5}])
+    pump = node("TirePump", (0, 0), (110, 120), active=False, components=[
+        {"type": "Image", "color": "#ffffff00"}, {"type": "Animator", "controller": "carwash_pump"}, {"type": "TirePump"}],
+        children=[rope_hose("Canvas/Game/Tools/PumpBase", "#3d3a4bff"),
+                  img("Art", (110, 120), (0, 0), "tire_pump"),
+                  node("PumpTip", (0, -58), (10, 10))])
+    pump["children"][0]["position"] = [0, 50]
+    pump_base = img("PumpBase", (220, 160), (560, -170), "compressor", active=False)
+    gas = node("GasPump", (0, 0), (150, 100), active=False, components=[
+        {"type": "Image", "color": "#ffffff00"}, {"type": "GasPump"}], children=[
+        rope_hose("Canvas/Game/Tools/GasPumpBase", "#3d3a4bff"),
+        node("NozzleMask", (0, 0), (150, 100), children=[
+            img("Nozzle", (70, 24), (-90, 8), "gas_spout", children=[node("NozzleTip", (-30, 0), (10, 10))])]),
+        img("Art", (150, 100), (0, 0), "gas_nozzle"),
+        node("NozzleEnd", (-72, 8), (10, 10)),
+    ])
+    gas["children"][0]["position"] = [70, 10]
+    gas_base = img("GasPumpBase", (150, 300), (600, -90), "fuel_station", active=False)
     wheel_brush = hand_tool("WheelBrush", (150, 150), "carwash_wheelbrush", "WheelBrush",
                             img("Art", (150, 150), (0, 0), "wheel_brush"))
     brush = node("RotatingBrush2", (-50, 10), (10, 10), active=False, children=[
@@ -488,7 +522,7 @@ def scene():
         img("GarargeBarMask", (900, 40), (-50, -226), "garage_bar"),
         brush,
         node("Tools2", rect={"stretch": True}, children=[hose, gun]),
-        node("Tools", rect={"stretch": True}, children=[sponge, cloth, polisher, wheel_brush, blower, shears]),
+        node("Tools", rect={"stretch": True}, children=[pump_base, gas_base, sponge, cloth, polisher, wheel_brush, blower, shears, pump, gas]),
         node("psDisableTool", (0, 0), components=[{
             "type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.5, "rateOverTime": 0,
             "bursts": [{"time": 0, "count": 24}], "texture": png("sparkle"), "shape": "Circle", "shapeRadius": 30,

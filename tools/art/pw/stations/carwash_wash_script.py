@@ -23,7 +23,9 @@ JET = 69 + 170       # nozzle centre to the jet's cleaning point
 GUN_SPLASH = (-300, 18)
 HOSE_PARKED = (350, 50)
 BLOWER_TARGET = (-260, 10)  # the blower's "Target" from its centre
-SHEARS_OFF = (100, 60)      # the shears sit this far below-left of the finger  # where the put-away leaves the nozzle
+SHEARS_OFF = (100, 60)      # the shears sit this far below-left of the finger
+PUMP_TIP = (0, -58)         # the tyre pump's "PumpTip" from its centre
+NOZZLE_TIP = (-120, 8)      # the gas pump's nozzle tip from its centre  # where the put-away leaves the nozzle
 
 
 def screen(p):
@@ -60,9 +62,18 @@ def spots(vehicle):
             break
         ix, iy = find(pre, "Wheel%d/AnimationHolder/Mask/Wheel" % k)["position"]
         wheels.append((cx + (wx + ix) * s, cy + (wy + iy) * s))
+    valves, hubs = [], []
+    for k in range(1, 4):
+        try:
+            hubs.append(world("Wheel%d" % k))
+        except StopIteration:
+            break
+        vx, vy = find(pre, "Wheel%d/Valwe" % k)["position"]
+        hubs[-1] = (hubs[-1], (hubs[-1][0] + vx * s, hubs[-1][1] + vy * s))
+    tank = world("Mask/FuelTank")
     leaves = [world("Leaves/Leaves%d" % k) for k in range(1, 6)]
     branches = [world("Branches/branch%d" % k) for k in range(1, 6)]
-    return dirt, stains, bubbles, wax, wheels, leaves, branches
+    return dirt, stains, bubbles, wax, wheels, leaves, branches, hubs, tank
 
 
 def drawn(removed, job):
@@ -98,7 +109,7 @@ def nozzle_for(target):
 
 
 def wash(vehicle, removed, out):
-    dirt, stains, bubbles, wax, wheels, leaves, branches = spots(vehicle)
+    dirt, stains, bubbles, wax, wheels, leaves, branches, hubs, tank = spots(vehicle)
     w = out.append
     if drawn(removed, 1):
         w("# Job 01: the blower's air onto each leaf cluster.")
@@ -164,6 +175,31 @@ def wash(vehicle, removed, out):
         hand_tool(w, "btnWaxCar", "CleaningCloth", wax, 2.3, "starsWaxCar")
         w("# Job 09: the polisher over the same spots, four passes each.")
         hand_tool(w, "btnPolishCar", "Polisher", wax, 2.3, "starsPolishCar")
+    if drawn(removed, 10):
+        w("wait 8.5")
+        w("# Job 10: the pump's tip to each wheel (wheel 1 by its valve, the others by the hub); eight strokes each.")
+        w("tap Canvas/Game/UI/ToolsButtons2/btnInflateTires")
+        w("wait 0.5")
+        w("press Canvas/Game/Tools/TirePump")
+        w("pointer move 720 400")
+        w("wait 0.2")
+        aims = [hubs[0][1]] + [h[0] for h in hubs[1:]]
+        for p in aims:
+            w("pointer move %s" % screen((p[0] - PUMP_TIP[0], p[1] - PUMP_TIP[1])))
+            w("wait 7.8")
+        w("pointer up %s" % screen((aims[-1][0] - PUMP_TIP[0], aims[-1][1] - PUMP_TIP[1])))
+        w("until 3 expect field CarWashLevelManager CarWashLevelManager.starsInflateTires 5")
+        w("wait 1")
+        w("# Job 11: the nozzle's tip to the tank; five seconds in it.")
+        w("tap Canvas/Game/UI/ToolsButtons2/btnFuel")
+        w("wait 0.5")
+        w("press Canvas/Game/Tools/GasPump")
+        w("pointer move 720 400")
+        w("wait 0.2")
+        w("pointer move %s" % screen((tank[0] - NOZZLE_TIP[0], tank[1] - NOZZLE_TIP[1])))
+        w("until 3 expect log Insert")
+        w("pointer up %s" % screen((tank[0] - NOZZLE_TIP[0], tank[1] - NOZZLE_TIP[1])))
+        w("until 8 expect field CarWashLevelManager CarWashLevelManager.starsFuel 5")
     w("until 10 expect active Canvas/Game/UI/Finish")
     w("expect log \"Game finished!\"")
     w("wait 1")
