@@ -194,6 +194,13 @@ TEST(CarWashScene, HasEveryObjectTheFlowAddresses) {
     EXPECT_NE(At(game, "Tools/LeafBlower/Target"), nullptr);
     EXPECT_TRUE(Component(*At(game, "Tools/Shears"), "CircleCollider2D")->value("isTrigger", false));
     EXPECT_EQ(Component(*At(game, "Tools/CleaningCloth"), "CleaningCloth")->value("polisher", ""), "Canvas/Game/Tools/Polisher");
+    // The ten start markers of the job hints.
+    for (const char* st : {"clean_leaves", "cut_branches", "clean_dirt", "clean_stains", "wheel_brush", "bubbles",
+                           "wax_car", "polisher", "inflate_tires", "fuel"})
+        EXPECT_NE(At(game, std::string("TutorialMarkers/TutPosStart_") + st), nullptr) << st;
+    for (const char* path : {"Tools/TirePump/PumpTip", "Tools/TirePump/Hose", "Tools/GasPump/NozzleMask/Nozzle/NozzleTip",
+                             "Tools/GasPump/NozzleEnd", "Tools/GasPump/Hose", "Tools/PumpBase", "Tools/GasPumpBase"})
+        EXPECT_NE(At(game, path), nullptr) << path;
     // The gantry's first child carries the brush's animator.
     EXPECT_NE(Component((*At(game, "RotatingBrush2"))["children"][0], "Animator"), nullptr);
     // The eleven buttons, in job order, each calling its handler.

@@ -528,6 +528,12 @@ def scene():
             "bursts": [{"time": 0, "count": 24}], "texture": png("sparkle"), "shape": "Circle", "shapeRadius": 30,
             "startSpeed": [200, 420], "startSize": [24, 44], "startLifetime": [0.5, 0.9], "rotationSpeed": [-180, 180],
             "colorOverLifetime": [{"time": 0, "color": "#ffffffff"}, {"time": 1, "color": "#ffffff00"}]}]),
+        # Where each job's hint starts: on the tool as it comes out.
+        node("TutorialMarkers", rect={"stretch": True}, children=[
+            node("TutPosStart_" + st, pos, (10, 10)) for st, pos in (
+                ("clean_leaves", (0, 0)), ("cut_branches", (-100, -60)), ("clean_dirt", (300, -50)),
+                ("clean_stains", (0, 0)), ("wheel_brush", (0, 0)), ("bubbles", (0, 0)), ("wax_car", (0, 0)),
+                ("polisher", (0, 0)), ("inflate_tires", (0, 0)), ("fuel", (0, 0)))]),
         {"name": "Tutorial", "rect": {"size": [10, 10]}, "components": [
             {"type": "Animator", "controller": "carwash_hand"}, {"type": "Tutorial"}],
          "children": [{"name": "Hand", "rect": {"size": [120, 150]}, "active": False, "position": [30, -50],
