@@ -490,10 +490,13 @@ def scene():
     gas = node("GasPump", (0, 0), (150, 100), active=False, components=[
         {"type": "Image", "color": "#ffffff00"}, {"type": "GasPump"}], children=[
         rope_hose("Canvas/Game/Tools/GasPumpBase", "#3d3a4bff"),
-        node("NozzleMask", (0, 0), (150, 100), children=[
-            img("Nozzle", (70, 24), (-90, 8), "gas_spout", children=[node("NozzleTip", (-30, 0), (10, 10))])]),
+        # Mask and spout rest at anchored (0, 0) (the left edge of the pump): inserting slides
+        # them apart by up to 48 and the mask hides what is in the tank.
+        node("NozzleMask", (0, 0), components=[{"type": "RectMask2D"}],
+             rect={"size": [70, 24], "anchorMin": [0, 0.5], "anchorMax": [0, 0.5]}, children=[
+            img("Nozzle", (70, 24), (0, 0), "gas_spout", children=[node("NozzleTip", (-30, 0), (10, 10))])]),
         img("Art", (150, 100), (0, 0), "gas_nozzle"),
-        node("NozzleEnd", (-72, 8), (10, 10)),
+        node("NozzleEnd", (-57, 0), (10, 10)),
     ])
     gas["children"][0]["position"] = [70, 10]
     gas_base = img("GasPumpBase", (150, 300), (600, -90), "fuel_station", active=False)

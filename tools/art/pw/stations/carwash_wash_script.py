@@ -25,7 +25,7 @@ HOSE_PARKED = (350, 50)
 BLOWER_TARGET = (-260, 10)  # the blower's "Target" from its centre
 SHEARS_OFF = (100, 60)      # the shears sit this far below-left of the finger
 PUMP_TIP = (0, -58)         # the tyre pump's "PumpTip" from its centre
-NOZZLE_TIP = (-120, 8)      # the gas pump's nozzle tip from its centre  # where the put-away leaves the nozzle
+NOZZLE_TIP = (-105, 0)      # the gas pump's nozzle tip from its centre  # where the put-away leaves the nozzle
 
 
 def screen(p):
