@@ -71,7 +71,7 @@ std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height, std::string
 void Renderer::Init() {
     static const bool imageReady = (IMG_Init(IMG_INIT_PNG), true);
     (void)imageReady;
-    text_ = std::make_unique<TextCache>(sdl_);
+    text_ = std::make_unique<TextCache>(sdl_, surface_ != nullptr);
     entries_.resize(1);  // id 0: no texture
     // Magenta and dark plum squares: nothing in the palette looks like it.
     Uint32 pixels[kPlaceholderPixels * kPlaceholderPixels];
