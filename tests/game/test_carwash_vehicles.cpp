@@ -104,30 +104,57 @@ TEST(CarWashVehicles, EveryPrefabHasWhatItsJobsNeed) {
         EXPECT_GE(spots, 5);
         EXPECT_EQ(spots, static_cast<int>((*bubbles)["children"].size()));
         // 01, 02, 08.
-        for (int k = 0; k <= 5; ++k) {
+        // One cluster per blower slot and no stand-in: a "Leaves0" beside "Leaves2" is never blown.
+        for (int k = 1; k <= 5; ++k) {
             const Json* leaves = At(pre, "Leaves/Leaves" + std::to_string(k));
             ASSERT_NE(leaves, nullptr);
             EXPECT_NE(Component(*leaves, "ParticleSystem"), nullptr);
         }
+        EXPECT_EQ(At(pre, "Leaves/Leaves0"), nullptr);
+        // The five branches the shears list, each a trigger with its Branch.
         ASSERT_NE(At(pre, "Branches"), nullptr);
-        EXPECT_FALSE((*At(pre, "Branches"))["children"].empty());
+        EXPECT_EQ((*At(pre, "Branches"))["children"].size(), 5u);
+        for (int k = 1; k <= 5; ++k) {
+            const Json* b = At(pre, "Branches/branch" + std::to_string(k));
+            ASSERT_NE(b, nullptr) << k;
+            ASSERT_NE(Component(*b, "BoxCollider2D"), nullptr);
+            EXPECT_TRUE(Component(*b, "BoxCollider2D")->value("isTrigger", false));
+            EXPECT_NE(Component(*b, "Branch"), nullptr);
+        }
         ASSERT_NE(At(pre, "Mask/Wax"), nullptr);
         EXPECT_GE((*At(pre, "Mask/Wax"))["children"].size(), 1u);
-        ExpectImages(pre, "Sparkles/sp", 1, 5);
+        // 08, 09: wax spots the ray finds, unseen until waxed; a running sparkle system per spot.
+        for (int k = 1; k <= 5; ++k) {
+            const Json* wax = At(pre, "Mask/Wax/Wax" + std::to_string(k));
+            ASSERT_NE(wax, nullptr) << k;
+            const Json* image = Component(*wax, "Image");
+            ASSERT_NE(image, nullptr);
+            EXPECT_TRUE(image->value("raycastTarget", false));
+            EXPECT_EQ(image->value("color", ""), "#ffffff00");
+            const Json* sp = At(pre, "Sparkles/sp" + std::to_string(k));
+            ASSERT_NE(sp, nullptr) << k;
+            const Json* ps = Component(*sp, "ParticleSystem");
+            ASSERT_NE(ps, nullptr);
+            EXPECT_FALSE(ps->value("emissionEnabled", true));
+            EXPECT_TRUE(ps->value("looping", false));
+        }
         // The wheels of the table, no more, each with what 05 and 10 touch.
         const int wheels = VehicleWheelsCount()[static_cast<size_t>(v)];
         for (int w = 1; w <= 3; ++w) {
             const std::string wheel = "Wheel" + std::to_string(w);
             if (w > wheels) {
                 EXPECT_EQ(At(pre, wheel), nullptr) << wheel;
-                EXPECT_EQ(At(pre, "Mask/Wheel/WheelDirt0" + std::to_string(w)), nullptr);
                 continue;
             }
             for (const char* part : {"/AnimationHolder/FlatTire", "/AnimationHolder/Mask/Wheel", "/Valwe"})
                 EXPECT_NE(At(pre, wheel + part), nullptr) << wheel << part;
             ASSERT_NE(At(pre, wheel + "/psDirt"), nullptr);
             EXPECT_NE(Component(*At(pre, wheel + "/psDirt"), "ParticleSystem"), nullptr);
-            EXPECT_NE(At(pre, "Mask/Wheel/WheelDirt0" + std::to_string(w)), nullptr);
+            // 05: the dirt four levels below its wheel, hit by the brush's ray.
+            const Json* dirt = At(pre, wheel + "/AnimationHolder/Mask/Wheel/WheelDirt0" + std::to_string(w));
+            ASSERT_NE(dirt, nullptr) << wheel;
+            ASSERT_NE(Component(*dirt, "Image"), nullptr);
+            EXPECT_TRUE(Component(*dirt, "Image")->value("raycastTarget", false));
             // Scene look-ups of "Mask/..." find the first "Mask": the body's, ahead of the wheels'.
             EXPECT_LT(ChildIndex(pre, "Mask"), ChildIndex(pre, wheel));
         }
@@ -153,6 +180,26 @@ TEST(CarWashScene, HasEveryObjectTheFlowAddresses) {
                              "CarHolder/psExhaustSmoke", "CarHolder/CAR", "Platform/bar", "Tutorial",
                              "Tools2/WaterHose/Nozzle/splash/testPos", "Tools2/Compressor/WaterGun/splash2", "UI/btnNext",
                              "UI/Finish", "UI/Home"})
+        EXPECT_NE(At(game, path), nullptr) << path;
+    // The hand tools: hidden until taken, each with its component (and what it looks up).
+    for (const auto& [path, type] : std::vector<std::pair<std::string, std::string>>{
+             {"Tools/CleaningCloth", "CleaningCloth"}, {"Tools/Polisher", "Polisher"}, {"Tools/WheelBrush", "WheelBrush"},
+             {"Tools/LeafBlower", "LeafBlower"}, {"Tools/Shears", "Shears"}}) {
+        const Json* tool = At(game, path);
+        ASSERT_NE(tool, nullptr) << path;
+        EXPECT_FALSE(tool->value("active", true)) << path;
+        EXPECT_NE(Component(*tool, type), nullptr) << path;
+    }
+    EXPECT_NE(At(game, "Tools/LeafBlower/Air"), nullptr);
+    EXPECT_NE(At(game, "Tools/LeafBlower/Target"), nullptr);
+    EXPECT_TRUE(Component(*At(game, "Tools/Shears"), "CircleCollider2D")->value("isTrigger", false));
+    EXPECT_EQ(Component(*At(game, "Tools/CleaningCloth"), "CleaningCloth")->value("polisher", ""), "Canvas/Game/Tools/Polisher");
+    // The ten start markers of the job hints.
+    for (const char* st : {"clean_leaves", "cut_branches", "clean_dirt", "clean_stains", "wheel_brush", "bubbles",
+                           "wax_car", "polisher", "inflate_tires", "fuel"})
+        EXPECT_NE(At(game, std::string("TutorialMarkers/TutPosStart_") + st), nullptr) << st;
+    for (const char* path : {"Tools/TirePump/PumpTip", "Tools/TirePump/Hose", "Tools/GasPump/NozzleMask/Nozzle/NozzleTip",
+                             "Tools/GasPump/NozzleEnd", "Tools/GasPump/Hose", "Tools/PumpBase", "Tools/GasPumpBase"})
         EXPECT_NE(At(game, path), nullptr) << path;
     // The gantry's first child carries the brush's animator.
     EXPECT_NE(Component((*At(game, "RotatingBrush2"))["children"][0], "Animator"), nullptr);

@@ -11,7 +11,10 @@
 #include "game/stations/carwash/CarWashLevelManager.h"
 #include "game/stations/carwash/CarWashSoundManager.h"
 #include "game/stations/carwash/CarWashVehiclePicker.h"
+#include "game/stations/carwash/FinishingTools.h"
+#include "game/stations/carwash/GardenTools.h"
 #include "game/stations/carwash/MoveVehicle.h"
+#include "game/stations/carwash/PumpTools.h"
 #include "game/stations/carwash/Tutorial.h"
 #include "game/stations/carwash/WaterTools.h"
 
@@ -31,6 +34,17 @@ void RegisterCarWashTypes(engine::TypeRegistry& types) {
     types.Register<ButtonSelectTool>();
     types.Register<ButtonControll>();
     types.Register<Tutorial>();
+    types.Register<CleaningCloth>();
+    types.Register<Polisher>();
+    types.Register<WheelBrush>();
+    types.Register<LeafBlower>();
+    types.Register<Shears>();
+    types.Register<Branch>();
+    types.Register<TirePump>();
+    types.Register<GasPump>();
+    types.Register<SegmentDistanceScale>();
+    types.Register<LimitRotation>();
+    types.Register<RopeScript>();
 }
 
 // `carwash wheel-star JOB WHEEL STATUS`: a wheel tool's report to the level flow (job 5 the

@@ -152,8 +152,12 @@ void MoveVehicle::SetGameTools() {
     if (carwash::ListHas(list, 3)) Off(Child("Mask/Dirt"));
     if (carwash::ListHas(list, 4)) Off(Child("Mask/Stains"));
     if (carwash::ListHas(list, 5))
-        for (const char* p : {"Mask/Wheel/WheelDirt01", "Mask/Wheel/WheelDirt02", "Mask/Wheel/WheelDirt03"})
-            Off(world().Find(p));
+        for (int w = 1; w <= 3; ++w) {
+            const std::string dirt = "WheelDirt0" + std::to_string(w);
+            Off(world().Find("Mask/Wheel/" + dirt));
+            // The dirt lies on the wheel picture, so it turns with the wheel.
+            Off(world().Find("Wheel" + std::to_string(w) + "/AnimationHolder/Mask/Wheel/" + dirt));
+        }
     if (carwash::ListHas(list, 6)) Off(Child("Bubbles"));
     if (carwash::ListHas(list, 8)) {
         Off(Child("Mask/Wax"));

@@ -31,9 +31,22 @@ public:
     void StartPointing();
     void LiftPointer();
     void HidePointer();
+    void TestHelpPointerGameplay();
+    void TestHelpPointerSelectCar();
+    void SwitchTutorialState();
 
     static void ResetClassValues();
     static void Reflect(engine::TypeBuilder<Tutorial>& t);
+
+private:
+    engine::Task StartPointingAndHide();
+    engine::Task MovePoinnter();
+    engine::Task MovePoinnter_Bubbles();
+    engine::Task Leg(engine::Vec3 to);
+    // A random piece of a comma list, looked up in the scene; null when there is none.
+    engine::GameObject* RandomEntry(const std::string& list, const std::string& suffix = "");
+    void Trigger(const char* name);
+    void Place(const engine::Vec3& p);
 };
 
 }  // namespace game

@@ -523,6 +523,108 @@ def brush_rail():
     return d
 
 
+def cloth():
+    d = Doc(150, 110, "car wash waxing cloth")
+    d.add(path("M12 34 Q44 6 82 22 Q112 4 140 28 L130 92 Q100 76 74 94 Q44 76 20 96 Z", PLUM, BARK, OW))
+    d.add(path("M30 44 Q56 30 82 42 Q104 30 124 44", None, light(PLUM), 6))
+    d.add(path("M28 70 Q52 58 76 72 Q100 60 120 72", None, shade(PLUM), 5))
+    return d
+
+
+def polisher():
+    # Body and handle; the pad is its own picture so it can spin.
+    d = Doc(170, 150, "car wash polisher")
+    d.add(rect(20, 10, 130, 34, 14, BERRY, BARK, OW))
+    d.add(rect(70, 36, 30, 40, 8, light(ROAD), BARK, OW_DETAIL))
+    d.add(circle(136, 27, 7, CREAM, BARK, 2.5))
+    return d
+
+
+def polisher_pad():
+    d = Doc(120, 120, "car wash polisher pad")
+    d.add(circle(60, 60, 54, light(SAND), BARK, OW))
+    for a in range(0, 360, 60):
+        import math
+        d.add(line(60, 60, 60 + 40 * math.cos(math.radians(a)), 60 + 40 * math.sin(math.radians(a)), shade(SAND), 5))
+    d.add(circle(60, 60, 12, CREAM, BARK, 2.5))
+    return d
+
+
+def wheel_brush():
+    d = Doc(150, 150, "car wash wheel brush")
+    d.add(rect(60, 6, 30, 70, 10, LAKE, BARK, OW))
+    d.add(rect(14, 70, 122, 34, 12, SUN, BARK, OW))
+    for i in range(9):
+        x = 22 + i * 13
+        d.add(line(x, 104, x + (i - 4) * 1.5, 140, deep(ROAD), 6))
+    return d
+
+
+def leaf_blower():
+    d = Doc(170, 130, "car wash leaf blower")
+    d.add(rect(60, 30, 96, 70, 22, TANGERINE, BARK, OW))
+    d.add(rect(6, 50, 70, 30, 10, light(ROAD), BARK, OW))
+    d.add(path("M104 30 Q110 4 136 8 L140 30", None, BARK, 8))
+    d.add(circle(112, 66, 14, CREAM, BARK, 2.5))
+    return d
+
+
+def air():
+    d = Doc(240, 90, "car wash blower air")
+    for k, (y, w) in enumerate([(26, 6), (45, 8), (64, 6)]):
+        d.add(path("M236 %d Q170 %d 120 %d T8 %d" % (y + 0, y - 14, y, y - 4), None, light(LAKE), w))
+    return d
+
+
+def shears():
+    # Handles and the fixed blade; the moving blade is its own picture.
+    d = Doc(150, 110, "car wash shears")
+    d.add(circle(110, 76, 18, None, BERRY, 9))
+    d.add(circle(128, 42, 18, None, BERRY, 9))
+    d.add(path("M96 62 L10 46 L18 38 L104 50 Z", light(ROAD), BARK, OW_DETAIL))
+    return d
+
+
+def shears_blade():
+    d = Doc(110, 40, "car wash shears blade")
+    d.add(path("M4 20 L96 10 L104 22 L10 26 Z", light(ROAD), BARK, OW_DETAIL))
+    d.add(circle(92, 18, 5, CREAM, BARK, 2))
+    return d
+
+
+def tire_pump():
+    # The hand piece of the air hose; its tip meets the valve.
+    d = Doc(110, 120, "car wash tyre pump")
+    d.add(rect(30, 8, 50, 74, 14, BERRY, BARK, OW))
+    d.add(circle(55, 34, 13, CREAM, BARK, 2.5))
+    d.add(line(55, 34, 62, 28, BARK, 3))
+    d.add(rect(46, 80, 18, 34, 5, light(ROAD), BARK, OW_DETAIL))
+    return d
+
+
+def fuel_station():
+    d = Doc(150, 300, "car wash fuel dispenser")
+    d.add(rect(14, 20, 122, 270, 18, SUN, BARK, OW))
+    d.add(rect(32, 44, 86, 56, 10, CREAM, BARK, OW_DETAIL))
+    d.add(rect(44, 60, 62, 22, 5, deep(LAKE), None))
+    d.add(rect(40, 130, 70, 60, 12, shade(SUN), BARK, OW_DETAIL))
+    d.add(rect(0, 280, 150, 20, 8, light(ROAD), BARK, OW))
+    return d
+
+
+def gas_nozzle():
+    d = Doc(150, 100, "car wash fuel nozzle")
+    d.add(path("M150 30 L70 22 Q54 22 54 40 L54 60 Q54 76 70 76 L96 76 L104 44 L150 48 Z", TANGERINE, BARK, OW))
+    d.add(path("M70 76 Q74 96 92 92", None, BARK, 6))
+    return d
+
+
+def gas_spout():
+    d = Doc(70, 24, "car wash fuel nozzle spout")
+    d.add(rect(2, 4, 66, 16, 6, light(ROAD), BARK, OW_DETAIL))
+    return d
+
+
 # ------------------------------------------------------------ tool buttons
 def tool_button():
     d = Doc(130, 130, "car wash tool button")
@@ -633,6 +735,9 @@ def files():
         "jet_hose": jet_hose, "water_gun": water_gun, "jet_gun": jet_gun, "compressor": compressor,
         "hose_reel": hose_reel, "sponge": sponge, "brush_roller": brush_roller, "brush_rail": brush_rail,
         "tool_button": tool_button, "done": done_mark, "glow": glow_ring,
+        "leaf_blower": leaf_blower, "air": air, "shears": shears, "shears_blade": shears_blade,
+        "tire_pump": tire_pump, "fuel_station": fuel_station, "gas_nozzle": gas_nozzle, "gas_spout": gas_spout,
+        "cloth": cloth, "polisher": polisher, "polisher_pad": polisher_pad, "wheel_brush": wheel_brush,
     }
     for name, fn in simple.items():
         out[OUT + name + ".svg"] = fn()

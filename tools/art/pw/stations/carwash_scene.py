@@ -71,7 +71,7 @@ DIRT_AT = [(0.14, 0.55), (0.34, 0.3), (0.52, 0.7), (0.7, 0.35), (0.88, 0.62)]
 STAIN_AT = [(0.24, 0.8), (0.44, 0.45), (0.62, 0.22), (0.8, 0.78), (0.06, 0.3)]
 WAX_AT = [(0.2, 0.3), (0.4, 0.7), (0.58, 0.4), (0.76, 0.6), (0.92, 0.3)]
 BUBBLE_AT = [(u, v) for v in (0.25, 0.75) for u in (0.08, 0.3, 0.52, 0.74, 0.94)]
-BRANCH_AT = [(0.25, 0.1), (0.55, 0.05), (0.8, 0.12)]
+BRANCH_AT = [(0.1, 0.1), (0.3, 0.04), (0.5, 0.1), (0.7, 0.04), (0.9, 0.1)]
 
 
 def vehicle_prefab(i):
@@ -98,15 +98,14 @@ def vehicle_prefab(i):
             for k in range(5)]
     stains = [img("stain%d" % (k + 1), (int(64 * ds), int(56 * ds)), in_box(*STAIN_AT[k]), "stain%d" % (k + 1))
               for k in range(5)]
-    wax = [img("Wax%d" % (k + 1), (int(90 * ds), int(60 * ds)), in_box(*WAX_AT[k]), "wax") for k in range(5)]
-    wheel_dirt = [img("WheelDirt%02d" % (k + 1), (wheels[k][2] * 2, wheels[k][2] * 2), loc(wheels[k][0], wheels[k][1]), "wheel_dirt")
-                  for k in range(len(wheels))]
+    # Wax starts unseen; the cloth and the polisher find the spots by a ray at the finger.
+    wax = [img("Wax%d" % (k + 1), (int(90 * ds), int(60 * ds)), in_box(*WAX_AT[k]), "wax", raycast=True,
+               color="#ffffff00") for k in range(5)]
     mask = node("Mask", size=(W, H), children=[
         node("Dirt", size=(W, H), children=dirt),
         node("Stains", size=(W, H), children=stains),
         node("Wax", size=(W, H), children=wax),
         img("FuelTank", (44, 44), loc(*cap), "fuel_cap"),
-        node("Wheel", size=(W, H), children=wheel_dirt),
     ])
     water = node("MaskWater", (0, lift), size=(W, H), components=[{"type": "RectMask2D"}], children=[
         img("Water", (600, 180), (0, 350), "water_sheet", color="#ffffff00",
@@ -117,13 +116,24 @@ def vehicle_prefab(i):
             {"type": "CircleCollider2D", "radius": 45, "isTrigger": True},
             {"type": "Animator", "controller": "carwash_bubble"}]))
         bubbles[-1]["components"][0]["enabled"] = False
-    sparkles = [img("sp%d" % (k + 1), (50, 50), in_box(*WAX_AT[k]), "sparkle", color="#ffffff00") for k in range(5)]
+    # Running from the start with emission off: a polished spot only switches it on.
+    sparkles = [node("sp%d" % (k + 1), in_box(*WAX_AT[k]), components=[{
+        "type": "ParticleSystem", "texture": png("sparkle"), "playOnAwake": True, "looping": True,
+        "emissionEnabled": False, "rateOverTime": 5, "startLifetime": [0.5, 0.9], "startSpeed": [0, 12],
+        "startSize": [18, 34], "rotationSpeed": [-90, 90], "shape": "Circle", "shapeRadius": int(30 * ds),
+        "maxParticles": 12,
+        "colorOverLifetime": [{"time": 0, "color": "#ffffff00"}, {"time": 0.3, "color": "#ffffffff"},
+                              {"time": 1, "color": "#ffffff00"}]}]) for k in range(5)]
     top = box[1]
-    branches = [img("branch%d" % (k + 1), (120, 70), loc(box[0] + bw * BRANCH_AT[k][0], max(10, top - 30)), "branch")
-                for k in range(3)]
+    # Each branch is a trigger the shears meet: a box at its middle, small enough that a
+    # cut (which leaves the shears beside the branch) does not touch the next one.
+    branches = [img("branch%d" % (k + 1), (120, 70), loc(box[0] + bw * BRANCH_AT[k][0], max(10, top - 30 - 40 * BRANCH_AT[k][1])),
+                    "branch", extra=[{"type": "BoxCollider2D", "isTrigger": True, "size": [60, 36]}, {"type": "Branch"}])
+                for k in range(5)]
+    # Five clusters, one per blower slot: with "Leaves2" there, a "Leaves0" would never be blown.
     leaves = []
-    for k in range(6):
-        x, y = in_box(0.1 + 0.16 * k, 0.1)
+    for k in range(1, 6):
+        x, y = in_box(0.1 + 0.2 * (k - 1), 0.1)
         leaves.append(node("Leaves%d" % k, (x, y), components=[{
             "type": "ParticleSystem", "texture": png("leaf"), "playOnAwake": False, "looping": False,
             "duration": 1, "startLifetime": 100000, "startSpeed": [20, 60], "startSize": [26, 36],
@@ -136,7 +146,8 @@ def vehicle_prefab(i):
             node("AnimationHolder", rect={"stretch": True}, children=[
                 img("FlatTire", (d * 1.1, d * 0.42), (0, -r * 0.86), "flat_tire"),
                 node("Mask", rect={"stretch": True}, children=[
-                    img("Wheel", (d, d), (0, -r * 0.12), "wheel")]),
+                    img("Wheel", (d, d), (0, -r * 0.12), "wheel", children=[
+                        img("WheelDirt%02d" % (k + 1), (d, d), (0, 0), "wheel_dirt", raycast=True)])]),
             ]),
             img("Valwe", (12, 16), (r * 0.45, r * 0.45), "valve"),
             node("psDirt", components=[{"type": "ParticleSystem", "playOnAwake": False, "startColor": "#8b583aff",
@@ -260,6 +271,48 @@ def controllers():
         "transitions": [
             {"from": "Idle", "to": "Scrub", "conditions": [{"param": "clean", "value": True}]},
             {"from": "Scrub", "to": "Idle", "conditions": [{"param": "clean", "value": False}]},
+        ]}
+    rub = [[0, 0], [0.15, 8], [0.3, 0]]
+    for name, param, state, curves in (
+            ("carwash_cloth", "clean", "Rub", [curve("rotation.z", [[0, 0], [0.15, -10], [0.3, 0]], "Art"),
+                                               curve("scale.x", [[0, 1], [0.15, 0.92], [0.3, 1]], "Art")]),
+            ("carwash_polisher", "bPolish", "Polish", [curve("rotation.z", [[0, 0], [0.3, -360]], "Art/Pad"),
+                                                       curve("position.y", [[0, 0], [0.075, 2], [0.15, 0], [0.225, 2], [0.3, 0]], "Art")]),
+            ("carwash_wheelbrush", "clean", "Scrub", [curve("position.x", rub, "Art"),
+                                                      curve("rotation.z", [[0, 0], [0.15, 6], [0.3, 0]], "Art")])):
+        out[name] = {
+            "parameters": [{"name": param, "type": "bool"}],
+            "default": "Idle",
+            "states": [
+                {"name": "Idle", "length": 1, "loop": True, "curves": [curve("rotation.z", [[0, 0]], "Art")]},
+                {"name": state, "length": 0.3, "loop": True, "curves": curves},
+            ],
+            "transitions": [
+                {"from": "Idle", "to": state, "conditions": [{"param": param, "value": True}]},
+                {"from": state, "to": "Idle", "conditions": [{"param": param, "value": False}]},
+            ]}
+    out["carwash_shears"] = {
+        "parameters": [{"name": "Cut", "type": "trigger"}],
+        "default": "Idle",
+        "states": [
+            {"name": "Idle", "length": 1, "loop": True, "curves": [curve("rotation.z", [[0, 0]], "Art/Blade")]},
+            {"name": "Cut", "length": 0.4, "curves": [curve("rotation.z", [[0, 0], [0.15, -28], [0.4, 0]], "Art/Blade")]},
+        ],
+        "transitions": [
+            {"from": "any", "to": "Cut", "conditions": [{"param": "Cut"}]},
+            {"from": "Cut", "to": "Idle", "exitTime": 1},
+        ]}
+    out["carwash_pump"] = {
+        "parameters": [{"name": "active", "type": "bool"}],
+        "default": "Idle",
+        "states": [
+            {"name": "Idle", "length": 1, "loop": True, "curves": [curve("scale.y", [[0, 1]], "Art")]},
+            {"name": "Pump", "length": 0.83, "loop": True,
+             "curves": [curve("scale.y", [[0, 1], [0.23, 0.88], [0.5, 1], [0.83, 1]], "Art")]},
+        ],
+        "transitions": [
+            {"from": "Idle", "to": "Pump", "conditions": [{"param": "active", "value": True}]},
+            {"from": "Pump", "to": "Idle", "conditions": [{"param": "active", "value": False}]},
         ]}
     out["carwash_brush"] = {
         "parameters": [{"name": "bClean", "type": "bool"}],
@@ -401,6 +454,54 @@ def scene():
     sponge = node("Sponge", (0, 0), (150, 104), active=False, components=[
         {"type": "Image", "color": "#ffffff00"}, {"type": "Animator", "controller": "carwash_sponge"}, {"type": "Sponge"}],
         children=[img("Art", (150, 104), (0, 0), "sponge")])
+    def hand_tool(name, size, ctrl, comp, art_children, extra=None):
+        # A clear hit area takes the drag; the picture is the child the animation moves.
+        return node(name, (0, 0), size, active=False, components=[
+            {"type": "Image", "color": "#ffffff00"}, {"type": "Animator", "controller": ctrl}, dict({"type": comp}, **(extra or {}))],
+            children=[art_children])
+    cloth = hand_tool("CleaningCloth", (150, 110), "carwash_cloth", "CleaningCloth",
+                      img("Art", (150, 110), (0, 0), "cloth"), {"polisher": "Canvas/Game/Tools/Polisher"})
+    polisher = hand_tool("Polisher", (170, 150), "carwash_polisher", "Polisher",
+                         img("Art", (170, 150), (0, 0), "polisher", children=[img("Pad", (120, 120), (0, -24), "polisher_pad")]))
+    blower = node("LeafBlower", (0, 0), (170, 130), active=False, components=[
+        {"type": "Image", "color": "#ffffff00"}, {"type": "LeafBlower"}], children=[
+        img("Air", (240, 90), (-200, 10), "air", rect={"size": [240, 90], "pivot": [1, 0.5]}, extra=[]),
+        img("Art", (170, 130), (0, 0), "leaf_blower"),
+        node("Target", (-260, 10), (10, 10)),
+    ])
+    blower["children"][0]["position"] = [-60, 10]
+    shears = node("Shears", (0, 0), (150, 110), active=False, components=[
+        {"type": "Image", "color": "#ffffff00"}, {"type": "Animator", "controller": "carwash_shears"},
+        {"type": "CircleCollider2D", "radius": 16, "isTrigger": True}, {"type": "Shears"}],
+        children=[img("Art", (150, 110), (0, 0), "shears", children=[img("Blade", (110, 40), (-20, 16), "shears_blade",
+                                                                          rect={"size": [110, 40], "pivot": [0.8, 0.5]})])])
+    def rope_hose(target, color):
+        # The rope hangs from this point to the base; the line is drawn through its points.
+        return node("Hose", (0, 0), (10, 10), components=[
+            {"type": "LineRenderer", "startWidth": 14, "endWidth": 14, "startColor": color, "endColor": color},
+            {"type": "RopeScript", "target": target, "resolution": 2.5}])
+    pump = node("TirePump", (0, 0), (110, 120), active=False, components=[
+        {"type": "Image", "color": "#ffffff00"}, {"type": "Animator", "controller": "carwash_pump"}, {"type": "TirePump"}],
+        children=[rope_hose("Canvas/Game/Tools/PumpBase", "#3d3a4bff"),
+                  img("Art", (110, 120), (0, 0), "tire_pump"),
+                  node("PumpTip", (0, -58), (10, 10))])
+    pump["children"][0]["position"] = [0, 50]
+    pump_base = img("PumpBase", (220, 160), (560, -170), "compressor", active=False)
+    gas = node("GasPump", (0, 0), (150, 100), active=False, components=[
+        {"type": "Image", "color": "#ffffff00"}, {"type": "GasPump"}], children=[
+        rope_hose("Canvas/Game/Tools/GasPumpBase", "#3d3a4bff"),
+        # Mask and spout rest at anchored (0, 0) (the left edge of the pump): inserting slides
+        # them apart by up to 48 and the mask hides what is in the tank.
+        node("NozzleMask", (0, 0), components=[{"type": "RectMask2D"}],
+             rect={"size": [70, 24], "anchorMin": [0, 0.5], "anchorMax": [0, 0.5]}, children=[
+            img("Nozzle", (70, 24), (0, 0), "gas_spout", children=[node("NozzleTip", (-30, 0), (10, 10))])]),
+        img("Art", (150, 100), (0, 0), "gas_nozzle"),
+        node("NozzleEnd", (-57, 0), (10, 10)),
+    ])
+    gas["children"][0]["position"] = [70, 10]
+    gas_base = img("GasPumpBase", (150, 300), (600, -90), "fuel_station", active=False)
+    wheel_brush = hand_tool("WheelBrush", (150, 150), "carwash_wheelbrush", "WheelBrush",
+                            img("Art", (150, 150), (0, 0), "wheel_brush"))
     brush = node("RotatingBrush2", (-50, 10), (10, 10), active=False, children=[
         node("rod1", (-800, 0), (10, 10), components=[{"type": "Animator", "controller": "carwash_brush"}], children=[
             img("rod2", (140, 530), (0, -20), "brush_roller", children=[
@@ -424,12 +525,18 @@ def scene():
         img("GarargeBarMask", (900, 40), (-50, -226), "garage_bar"),
         brush,
         node("Tools2", rect={"stretch": True}, children=[hose, gun]),
-        node("Tools", rect={"stretch": True}, children=[sponge]),
+        node("Tools", rect={"stretch": True}, children=[pump_base, gas_base, sponge, cloth, polisher, wheel_brush, blower, shears, pump, gas]),
         node("psDisableTool", (0, 0), components=[{
             "type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.5, "rateOverTime": 0,
             "bursts": [{"time": 0, "count": 24}], "texture": png("sparkle"), "shape": "Circle", "shapeRadius": 30,
             "startSpeed": [200, 420], "startSize": [24, 44], "startLifetime": [0.5, 0.9], "rotationSpeed": [-180, 180],
             "colorOverLifetime": [{"time": 0, "color": "#ffffffff"}, {"time": 1, "color": "#ffffff00"}]}]),
+        # Where each job's hint starts: on the tool as it comes out.
+        node("TutorialMarkers", rect={"stretch": True}, children=[
+            node("TutPosStart_" + st, pos, (10, 10)) for st, pos in (
+                ("clean_leaves", (0, 0)), ("cut_branches", (-100, -60)), ("clean_dirt", (300, -50)),
+                ("clean_stains", (0, 0)), ("wheel_brush", (0, 0)), ("bubbles", (0, 0)), ("wax_car", (0, 0)),
+                ("polisher", (0, 0)), ("inflate_tires", (0, 0)), ("fuel", (0, 0)))]),
         {"name": "Tutorial", "rect": {"size": [10, 10]}, "components": [
             {"type": "Animator", "controller": "carwash_hand"}, {"type": "Tutorial"}],
          "children": [{"name": "Hand", "rect": {"size": [120, 150]}, "active": False, "position": [30, -50],
