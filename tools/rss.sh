@@ -2,8 +2,8 @@
 # Memory of a game that has been everywhere: the monkey plays every scene headless, drawing
 # frames off screen as a window would (--draw), while the resident set is sampled.
 #   tools/rss.sh [PINEWANDER] [STEPS]        prints: rss peak_mb=X end_mb=Y
-# Goal: peak_mb <= 150. The off-screen renderer keeps each picture twice (texture and
-# pixels), so a window takes less than this.
+# Goal: peak_mb <= 150. Off screen a picture's texture is plain memory the renderer also
+# draws from (held once); a window's textures are the graphics driver's.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 exe=${1:-$root/build/release/app/pinewander}

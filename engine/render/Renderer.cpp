@@ -71,7 +71,7 @@ std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height, std::string
 void Renderer::Init() {
     static const bool imageReady = (IMG_Init(IMG_INIT_PNG), true);
     (void)imageReady;
-    text_ = std::make_unique<TextCache>(sdl_);
+    text_ = std::make_unique<TextCache>(sdl_, surface_ != nullptr);
     entries_.resize(1);  // id 0: no texture
     // Magenta and dark plum squares: nothing in the palette looks like it.
     Uint32 pixels[kPlaceholderPixels * kPlaceholderPixels];
@@ -235,30 +235,33 @@ TextureId Renderer::Dynamic(DynamicTexture& dynamic) {
             const DynamicTexture::Rows rows = dynamic.TakeChangedRows();
             if (rows.count > 0) {
                 const SDL_Rect band{0, rows.top, w, rows.count};
-                SDL_UpdateTexture(e.texture, &band, dynamic.TopRowFirst() + static_cast<size_t>(rows.top) * w * 4, w * 4);
-                if (!e.pixels.empty()) CopyRgbaRows(dynamic.TopRowFirst(), w, rows.top, rows.count, e.pixels[0]);
+                if (!e.pixels.empty()) CopyRgbaRows(dynamic.TopRowFirst(), w, rows.top, rows.count, e.pixels[0]);  // the texture's own
+                else SDL_UpdateTexture(e.texture, &band, dynamic.TopRowFirst() + static_cast<size_t>(rows.top) * w * 4, w * 4);
             }
             e.dynamicVersion = dynamic.version();
         }
     } else {
-        SDL_Texture* texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        // Off screen the pixels drawn from are the texture's own memory (held once).
+        SDL_Surface* shadow = nullptr;
+        SDL_Texture* texture = surface_ ? TextureWithPixels(sdl_, w, h, shadow)
+                                        : SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
         if (!texture) {
             ReportMissing(dynamic.name(), "Dynamic texture '" + dynamic.name() + "' cannot be made (" + SDL_GetError() +
                                               "); drawn as a placeholder");
             return kPlaceholder;
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_UpdateTexture(texture, nullptr, dynamic.TopRowFirst(), w * 4);
-        dynamic.TakeChangedRows();
         Entry entry;
+        if (shadow) {
+            CopyRgbaRows(dynamic.TopRowFirst(), w, 0, h, shadow);
+            entry.pixels.push_back(shadow);
+        } else {
+            SDL_UpdateTexture(texture, nullptr, dynamic.TopRowFirst(), w * 4);
+        }
+        dynamic.TakeChangedRows();
         entry.texture = texture;
         entry.width = w;
         entry.height = h;
-        if (surface_)
-            if (SDL_Surface* shadow = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
-                CopyRgbaRows(dynamic.TopRowFirst(), w, 0, h, shadow);
-                entry.pixels.push_back(shadow);
-            }
         entry.dynamicSerial = dynamic.serial();
         entry.dynamicVersion = dynamic.version();
         entry.name = dynamic.name();
@@ -391,8 +394,8 @@ void Renderer::EndFrame() {
         Entry& e = entries_[static_cast<size_t>(it->second)];
         const DynamicTexture* d = DynamicTexture::Find(e.name);
         if (!d || d->serial() != it->first) {
+            for (SDL_Surface* p : e.pixels) SDL_FreeSurface(p);  // before the texture whose memory they show
             if (e.texture) SDL_DestroyTexture(e.texture);
-            for (SDL_Surface* p : e.pixels) SDL_FreeSurface(p);
             e.pixels.clear();
             e.texture = nullptr;
             it = byDynamic_.erase(it);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/render/TextureLevels.h"
 
 namespace engine {
 
@@ -61,14 +62,14 @@ std::vector<std::string> BreakLines(TTF_Font* font, std::string_view text, int w
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
+TextCache::TextCache(SDL_Renderer* renderer, bool sharedPixels) : renderer_(renderer), sharedPixels_(sharedPixels) {
     if (TTF_Init() != 0) Log::Error(std::string("Text cannot be drawn: ") + TTF_GetError());
 }
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : entries_) {
-        if (entry.block.texture) SDL_DestroyTexture(entry.block.texture);
         if (entry.block.pixels) SDL_FreeSurface(entry.block.pixels);
+        if (entry.block.texture) SDL_DestroyTexture(entry.block.texture);
     }
     for (TTF_Font* f : fonts_)
         if (f) TTF_CloseFont(f);
@@ -140,9 +141,19 @@ const TextCache::Block* TextCache::Get(std::string_view text, int pixelSize, int
             SDL_BlitSurface(line, nullptr, block, &at);
             SDL_FreeSurface(line);
         }
-        entry.block.texture = SDL_CreateTextureFromSurface(renderer_, block);
-        if (entry.block.texture) entry.block.pixels = block;
-        else SDL_FreeSurface(block);
+        if (sharedPixels_) {
+            // Off screen: the picture drawn from is the texture's own memory, held once.
+            entry.block.texture = TextureWithPixels(renderer_, width, height, entry.block.pixels);
+            if (entry.block.texture)
+                for (int y = 0; y < height; ++y)
+                    std::copy_n(static_cast<const Uint8*>(block->pixels) + static_cast<size_t>(y) * block->pitch, width * 4,
+                                static_cast<Uint8*>(entry.block.pixels->pixels) + static_cast<size_t>(y) * entry.block.pixels->pitch);
+            SDL_FreeSurface(block);
+        } else {
+            entry.block.texture = SDL_CreateTextureFromSurface(renderer_, block);
+            if (entry.block.texture) entry.block.pixels = block;
+            else SDL_FreeSurface(block);
+        }
     }
     if (entry.block.texture) {
         SDL_SetTextureBlendMode(entry.block.texture, SDL_BLENDMODE_BLEND);
@@ -159,8 +170,8 @@ void TextCache::EndFrame() {
     if (entries_.size() < kFreeCount) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
-            if (it->second.block.texture) SDL_DestroyTexture(it->second.block.texture);
             if (it->second.block.pixels) SDL_FreeSurface(it->second.block.pixels);
+            if (it->second.block.texture) SDL_DestroyTexture(it->second.block.texture);
             it = entries_.erase(it);
         } else {
             ++it;

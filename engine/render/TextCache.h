@@ -20,7 +20,8 @@ namespace engine {
 
 class TextCache {
 public:
-    explicit TextCache(SDL_Renderer* renderer);
+    // `sharedPixels` (off screen, a software renderer): a block's pixels are its texture's memory.
+    explicit TextCache(SDL_Renderer* renderer, bool sharedPixels = false);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -51,6 +52,7 @@ private:
         std::uint64_t lastUsed = 0;
     };
     SDL_Renderer* renderer_;
+    bool sharedPixels_ = false;
     AssetRoots roots_;
     TTF_Font* fonts_[2] = {nullptr, nullptr};
     bool tried_[2] = {false, false};

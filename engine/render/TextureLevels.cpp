@@ -35,21 +35,50 @@ SDL_Surface* Half(SDL_Surface* s) {
     return out;
 }
 
+SDL_Texture* TextureWithPixels(SDL_Renderer* sdl, int width, int height, SDL_Surface*& pixels) {
+    pixels = nullptr;
+    SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!t) return nullptr;
+    void* memory = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &memory, &pitch) == 0) {
+        pixels = SDL_CreateRGBSurfaceWithFormatFrom(memory, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+        SDL_UnlockTexture(t);
+    }
+    if (!pixels) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    return t;
+}
+
 std::vector<SDL_Texture*> MakeLevels(SDL_Renderer* sdl, SDL_Surface* picture, std::vector<SDL_Surface*>* keep) {
     constexpr int kMaxLevels = 5;
     std::vector<SDL_Texture*> levels;
     SDL_Surface* level = picture;
     while (level) {
-        SDL_Texture* t = SDL_CreateTextureFromSurface(sdl, level);
+        SDL_Texture* t = nullptr;
+        if (keep) {
+            // The kept pixels are the texture's own: copied in once, held once.
+            SDL_Surface* shared = nullptr;
+            t = TextureWithPixels(sdl, level->w, level->h, shared);
+            if (t) {
+                for (int y = 0; y < level->h; ++y)
+                    std::copy_n(static_cast<const Uint8*>(level->pixels) + static_cast<size_t>(y) * level->pitch, level->w * 4,
+                                static_cast<Uint8*>(shared->pixels) + static_cast<size_t>(y) * shared->pitch);
+                keep->push_back(shared);
+            }
+        } else {
+            t = SDL_CreateTextureFromSurface(sdl, level);
+        }
         if (t) {
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
             levels.push_back(t);
-            if (keep) keep->push_back(level == picture ? SDL_DuplicateSurface(picture) : level);
         }
         const bool last = !t || static_cast<int>(levels.size()) >= kMaxLevels || level->w < 16 || level->h < 16;
         SDL_Surface* next = last ? nullptr : Half(level);
-        if (level != picture && (!keep || !t)) SDL_FreeSurface(level);
+        if (level != picture) SDL_FreeSurface(level);
         level = next;
     }
     return levels;

@@ -19,6 +19,9 @@ SDL_Surface* Half(SDL_Surface* picture);
 // The texture and its halves down to a few pixels (an ARGB8888 picture in);
 // with `keep`, the levels' pixels stay too, for drawing them without SDL.
 std::vector<SDL_Texture*> MakeLevels(SDL_Renderer* sdl, SDL_Surface* picture, std::vector<SDL_Surface*>* keep);
+// Off screen (software renderer): an ARGB8888 texture and, in `pixels`, a picture over
+// its own memory (freed before the texture, it frees nothing). Null on failure.
+SDL_Texture* TextureWithPixels(SDL_Renderer* sdl, int width, int height, SDL_Surface*& pixels);
 // The level to draw from at `texelsPerPixel` (of level 0), out of `count`.
 int PickLevel(size_t count, float texelsPerPixel);
 // Texels of level 0 a screen pixel crosses, for the first triangle with an area.
