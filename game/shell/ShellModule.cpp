@@ -8,7 +8,6 @@
 #include "game/shell/MiniGameManager.h"
 #include "game/shell/Rate.h"
 #include "game/shell/SceneFlow.h"
-#include "game/shell/StationStandIn.h"
 #include "game/sound/SceneSoundController.h"
 #include "game/sound/SoundManager.h"
 
@@ -26,7 +25,6 @@ void RegisterShellTypes(engine::TypeRegistry& types) {
     types.Register<IntroLoading>();
     types.Register<AnimEvents>();
     types.Register<AnimationEvents>();
-    types.Register<StationStandIn>();
     types.Register<SoundManager>();
     types.Register<SoundSettings>();
     types.Register<SceneSoundController>();
