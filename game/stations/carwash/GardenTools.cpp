@@ -29,11 +29,6 @@ namespace {
 
 CarWashSoundManager* Sounds(engine::World& w) { return CarWashSoundManager::Instance(w); }
 
-void ReleaseTutorial() {
-    Tutorial::timeWaitToShowHelp = Tutorial::PeriodToShowHelp;
-    Tutorial::bPause = false;
-}
-
 float Distance2D(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
@@ -104,7 +99,7 @@ void LeafBlower::EndDrag(bool place, Vec2 screen) {
         if (auto* s = Sounds(world())) s->Stop_Sound(s->Air.get());
     }
     bDrag = false;
-    if (place) ReleaseTutorial();
+    if (place) Tutorial::ReleaseFromTool();
     CancelInvoke("TestClean");
 }
 
@@ -193,7 +188,7 @@ void Shears::OnEndDrag(engine::PointerEventData&) {
         transform().SetPosition(pos);
     }
     bDrag = false;
-    ReleaseTutorial();
+    Tutorial::ReleaseFromTool();
 }
 
 // A cut under way dies with the object; the shears must come back usable.

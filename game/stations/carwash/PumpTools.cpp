@@ -38,11 +38,6 @@ Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
     return a + (b - a) * t;
 }
 
-void ReleaseTutorial() {
-    Tutorial::timeWaitToShowHelp = Tutorial::PeriodToShowHelp;
-    Tutorial::bPause = false;
-}
-
 void HoldTutorialAndHidePointer(engine::World& w) {
     Tutorial::bPause = true;
     if (engine::GameObject* t = w.Find("Tutorial")) t->SendMessage("HidePointer");
@@ -122,7 +117,7 @@ void TirePump::OnDrag(engine::PointerEventData& e) {
 void TirePump::OnEndDrag(engine::PointerEventData& e) {
     if (bDrag) Place(e.position, 2.5f);
     bDrag = false;
-    if (!bPumping) ReleaseTutorial();
+    if (!bPumping) Tutorial::ReleaseFromTool();
 }
 
 engine::Task TirePump::StartP(engine::Ref<engine::GameObject> valve) {
@@ -296,7 +291,7 @@ void GasPump::OnBeginDrag(engine::PointerEventData& e) {
 void GasPump::OnEndDrag(engine::PointerEventData&) {
     if (bDrag) Clamp();
     bDrag = false;
-    if (!bTanking) ReleaseTutorial();
+    if (!bTanking) Tutorial::ReleaseFromTool();
 }
 
 void GasPump::SetNozzle(float k) {

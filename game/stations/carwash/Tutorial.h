@@ -20,6 +20,11 @@ public:
     static inline std::string tutorialState;
     static inline float timeWaitToShowHelp = 10;
     static inline float PeriodToShowHelp = 8;
+    // A tool let go: the help waits a whole period again before it points.
+    static void ReleaseFromTool() {
+        timeWaitToShowHelp = PeriodToShowHelp;
+        bPause = false;
+    }
 
     std::string tutorialStateOld;
     engine::Ref<engine::Animator> animTutorial;

@@ -32,11 +32,6 @@ void SetAlpha(engine::Graphic* g, float a) {
     if (g) g->color.a = engine::Clamp01(a);
 }
 
-void ReleaseTutorial() {
-    Tutorial::bPause = false;
-    Tutorial::timeWaitToShowHelp = Tutorial::PeriodToShowHelp;
-}
-
 CarWashSoundManager* Sounds(engine::World& w) { return CarWashSoundManager::Instance(w); }
 
 }  // namespace
@@ -90,7 +85,7 @@ void WaterTool::OnMouseDrag() {
 void WaterTool::OnMouseUp() {
     if (bEnableDrag && bDrag) {
         destinationPos = PointerWorld(ReleaseBox());
-        ReleaseTutorial();
+        Tutorial::ReleaseFromTool();
     }
     Release();
 }
@@ -459,7 +454,7 @@ void Sponge::EndDrag(bool place, Vec2 screen) {
     if (engine::Animator* a = anim.get(); a && a->isActiveAndEnabled()) a->SetBool("clean", false);
     if (auto* s = Sounds(world())) s->Stop_Sound(s->Sponge.get());
     bDrag = false;
-    ReleaseTutorial();
+    Tutorial::ReleaseFromTool();
 }
 
 // Hidden while held (a finished job puts every tool away): end the drag here.
