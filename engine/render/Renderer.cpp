@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
@@ -225,6 +226,35 @@ TextureId Renderer::Load(std::string_view assetPath) {
     return id;
 }
 
+namespace {
+
+// Rows top .. top + count - 1 of a dynamic texture into its texture: into the pixels the
+// renderer draws from off screen, else through a lock of that band. False when the
+// texture's pixels cannot be read now (nothing copied).
+bool CopyDynamicRows(const DynamicTexture& dynamic, int top, int count, SDL_Texture* texture, SDL_Surface* shown) {
+    const DynamicTexture::Pixels source = dynamic.Read();
+    if (!source.top) return false;
+    const int w = dynamic.width();
+    if (shown) {
+        CopyRgbaRows(source.top, source.stride, w, top, count, shown);  // the texture's own
+        return true;
+    }
+    const SDL_Rect band{0, top, w, count};
+    if (source.stride > 0) {
+        SDL_UpdateTexture(texture, &band, source.Row(top), w * 4);
+        return true;
+    }
+    void* memory = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &band, &memory, &pitch) != 0) return false;
+    for (int y = 0; y < count; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(memory) + static_cast<size_t>(y) * pitch, source.Row(top + y), static_cast<size_t>(w) * 4);
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+}  // namespace
+
 TextureId Renderer::Dynamic(DynamicTexture& dynamic) {
     const int w = dynamic.width(), h = dynamic.height();
     TextureId id = 0;
@@ -233,14 +263,15 @@ TextureId Renderer::Dynamic(DynamicTexture& dynamic) {
         Entry& e = entries_[static_cast<size_t>(id)];
         if (e.dynamicVersion != dynamic.version()) {
             const DynamicTexture::Rows rows = dynamic.TakeChangedRows();
-            if (rows.count > 0) {
-                const SDL_Rect band{0, rows.top, w, rows.count};
-                if (!e.pixels.empty()) CopyRgbaRows(dynamic.TopRowFirst(), w, rows.top, rows.count, e.pixels[0]);  // the texture's own
-                else SDL_UpdateTexture(e.texture, &band, dynamic.TopRowFirst() + static_cast<size_t>(rows.top) * w * 4, w * 4);
-            }
             e.dynamicVersion = dynamic.version();
+            if (rows.count > 0 && !CopyDynamicRows(dynamic, rows.top, rows.count, e.texture, e.pixels.empty() ? nullptr : e.pixels[0])) {
+                // Its pixels are not there now: those rows are sent again next time.
+                dynamic.MarkRows(h - rows.top - rows.count, rows.count);
+            }
         }
     } else {
+        // A texture whose dynamic texture is gone gives its memory back before a new one is made.
+        ReleaseGoneDynamics();
         // Off screen the pixels drawn from are the texture's own memory (held once).
         SDL_Surface* shadow = nullptr;
         SDL_Texture* texture = surface_ ? TextureWithPixels(sdl_, w, h, shadow)
@@ -252,18 +283,15 @@ TextureId Renderer::Dynamic(DynamicTexture& dynamic) {
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         Entry entry;
-        if (shadow) {
-            CopyRgbaRows(dynamic.TopRowFirst(), w, 0, h, shadow);
-            entry.pixels.push_back(shadow);
-        } else {
-            SDL_UpdateTexture(texture, nullptr, dynamic.TopRowFirst(), w * 4);
-        }
-        dynamic.TakeChangedRows();
+        if (shadow) entry.pixels.push_back(shadow);
+        const bool copied = CopyDynamicRows(dynamic, 0, h, texture, shadow);
+        if (copied) dynamic.TakeChangedRows();
+        else if (shadow) SDL_FillRect(shadow, nullptr, 0);  // transparent until its pixels come
         entry.texture = texture;
         entry.width = w;
         entry.height = h;
         entry.dynamicSerial = dynamic.serial();
-        entry.dynamicVersion = dynamic.version();
+        entry.dynamicVersion = copied ? dynamic.version() : dynamic.version() - 1;  // not copied: again next time
         entry.name = dynamic.name();
         id = Add(std::move(entry));
         byDynamic_[dynamic.serial()] = id;
@@ -389,6 +417,13 @@ void Renderer::SetClip(const PixelRect& clip) {
 
 void Renderer::EndFrame() {
     text_->EndFrame();
+    ReleaseGoneDynamics();
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    clip_ = {-1, -1, -1, -1};
+    SDL_RenderFlush(sdl_);
+}
+
+void Renderer::ReleaseGoneDynamics() {
     // Dynamic textures that were destroyed give their textures back.
     for (auto it = byDynamic_.begin(); it != byDynamic_.end();) {
         Entry& e = entries_[static_cast<size_t>(it->second)];
@@ -403,9 +438,6 @@ void Renderer::EndFrame() {
             ++it;
         }
     }
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    clip_ = {-1, -1, -1, -1};
-    SDL_RenderFlush(sdl_);
 }
 
 bool Renderer::SavePng(const std::filesystem::path& file, std::string& error) {

@@ -134,6 +134,7 @@ private:
     TextureId Add(Entry entry);
     TextureId Load(std::string_view assetPath);
     TextureId Dynamic(DynamicTexture& texture);
+    void ReleaseGoneDynamics();
     void ReportMissing(const std::string& key, const std::string& message);
     struct Source {
         std::span<SDL_Texture* const> levels;

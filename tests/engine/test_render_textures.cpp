@@ -163,6 +163,55 @@ TEST_F(RenderTextures, ADynamicTextureKeepsItsPixelsUntilFirstDrawnAndIsForgotte
     raw->texture.clear();
 }
 
+TEST_F(RenderTextures, ADynamicTextureWithASourceReadsTheMarkedRowsFromItWhenDrawn) {
+    std::vector<std::uint8_t> pixels = Picture(kRed);
+    bool there = true;
+    DynamicTexture canvas(4, 8, [&]() -> std::span<const std::uint8_t> {
+        if (!there) return {};
+        return pixels;
+    });
+    EXPECT_EQ(canvas.TopRowFirst(), nullptr);  // no copy of its own
+    canvas.filter = DynamicTexture::Filter::Point;
+    RawImage* raw = Screen(canvas.name());
+    Frame();
+    for (int row = 0; row < 8; ++row) EXPECT_RGB_NEAR(RowColour(row), kRed) << "row " << row;
+
+    // Every byte changes; the rows marked are read as they are when drawn.
+    pixels = Picture(kGreen);
+    canvas.MarkRows(2, 3);
+    pixels = Picture(kBlue);
+    Frame();
+    for (int row = 0; row < 8; ++row) EXPECT_RGB_NEAR(RowColour(row), (row >= 2 && row <= 4) ? kBlue : kRed) << "row " << row;
+
+    // A source with nothing to give keeps what is shown, and its marks wait for it.
+    there = false;
+    canvas.MarkRows(6, 5);
+    Frame();
+    EXPECT_RGB_NEAR(RowColour(7), kRed);
+    there = true;
+    Frame();
+    for (int row = 0; row < 8; ++row) EXPECT_RGB_NEAR(RowColour(row), (row == 5 || row < 2) ? kRed : kBlue) << "row " << row;
+
+    // Pixels handed in are not its business.
+    const std::uint64_t version = canvas.version();
+    canvas.UpdateAll(Picture(kGreen));
+    EXPECT_EQ(canvas.version(), version);
+    EXPECT_EQ(LogLinesWith("reads its own source"), 1u);
+    raw->texture.clear();
+}
+
+TEST_F(RenderTextures, ADynamicTextureFirstDrawnWhileItsSourceIsEmptyShowsItOnceItComes) {
+    std::vector<std::uint8_t> pixels;
+    DynamicTexture canvas(4, 8, [&] { return std::span<const std::uint8_t>(pixels); });
+    canvas.filter = DynamicTexture::Filter::Point;
+    RawImage* raw = Screen(canvas.name());
+    Frame();
+    pixels = Picture(kGreen);  // nothing marked: the first copy is still owed
+    Frame();
+    for (int row = 0; row < 8; ++row) EXPECT_RGB_NEAR(RowColour(row), kGreen) << "row " << row;
+    raw->texture.clear();
+}
+
 TEST_F(RenderTextures, ADynamicTextureRejectsABufferOfTheWrongSize) {
     DynamicTexture canvas(4, 8);
     std::vector<std::uint8_t> wrong(10);
