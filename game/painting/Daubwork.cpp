@@ -147,7 +147,7 @@ void Daubwork::InitializeEverything() {
 
     // The texture already in the slot (a canvas loaded before start-up, or the scene's) is the
     // clearing image.
-    const TextureHandle slotTexture = tex ? tex : materialTexture_;
+    TextureHandle slotTexture = tex ? tex : materialTexture_;
     if (!slotTexture || !slotTexture->Valid()) {
         usingClearingImage = false;
         texWidth = w, texHeight = h;
@@ -158,10 +158,12 @@ void Daubwork::InitializeEverything() {
         usingClearingImage = true;
         texWidth = slotTexture->width, texHeight = slotTexture->height;
         pixels.assign(CanvasBytes(), 0);
-        const std::vector<std::uint8_t> image = slotTexture->pixels;
+        clearPixels = slotTexture->pixels;
+        // The slot's texture may be tex itself: let it go before the new one is made.
+        slotTexture.reset();
+        tex.reset();
         tex = std::make_shared<PaintTexture>("Daubwork canvas", texWidth, texHeight);
-        tex->pixels = image;
-        clearPixels = image;
+        tex->pixels = clearPixels;
     }
     dirtyRows_.Resize(texHeight);
     ShowOn(Attached() ? &gameObject() : nullptr, targetTexture, tex);
@@ -230,6 +232,8 @@ bool Daubwork::LoadCanvas(TextureHandle texture, std::optional<FilterMode> mode)
     const FilterMode filter = mode ? *mode : (tex ? tex->filterMode : filterMode);
     texWidth = texture->width;
     texHeight = texture->height;
+    // The old canvas texture goes first, so two are never held at once.
+    tex.reset();
     tex = std::make_shared<PaintTexture>("Daubwork canvas", texWidth, texHeight);
     tex->filterMode = filter;
     pixels = texture->pixels;
