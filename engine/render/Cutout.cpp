@@ -1,5 +1,5 @@
-// Incremental cutoff masks: a counting sort by mask value, then per change only
-// the band of values between the old and the new threshold.
+// Incremental cutoff masks: per change only the rows holding a mask value between the
+// old and the new threshold are written again.
 #include "engine/render/Cutout.h"
 
 #include <SDL.h>
@@ -43,11 +43,11 @@ bool Cutout::Load(SDL_Renderer* renderer, const std::filesystem::path& picture, 
     for (int y = 0; y < height_; ++y)
         std::copy_n(static_cast<const std::uint8_t*>(main->pixels) + static_cast<size_t>(y) * main->pitch, width_ * 4,
                     pixels_.data() + static_cast<size_t>(y) * width_ * 4);
-    alpha_.resize(count);
-    for (size_t i = 0; i < count; ++i) alpha_[i] = pixels_[i * 4 + 3];
 
     // The mask is usually smaller than the picture: sampled between its pixels, so the cut edge is smooth.
-    std::vector<std::uint8_t> value(count);
+    value_.resize(count);
+    rowLow_.assign(static_cast<size_t>(height_), 255);
+    rowHigh_.assign(static_cast<size_t>(height_), 0);
     const int mw = maskSurface->w, mh = maskSurface->h;
     auto red = [&](int x, int y) {
         return static_cast<float>(static_cast<const std::uint8_t*>(maskSurface->pixels)[static_cast<size_t>(y) * maskSurface->pitch + x * 4]);
@@ -56,24 +56,23 @@ bool Cutout::Load(SDL_Renderer* renderer, const std::filesystem::path& picture, 
         const float fy = std::clamp((y + 0.5f) * mh / height_ - 0.5f, 0.0f, mh - 1.0f);
         const int y0 = static_cast<int>(fy), y1 = std::min(y0 + 1, mh - 1);
         const float ty = fy - y0;
+        std::uint8_t low = 255, high = 0;
         for (int x = 0; x < width_; ++x) {
             const float fx = std::clamp((x + 0.5f) * mw / width_ - 0.5f, 0.0f, mw - 1.0f);
             const int x0 = static_cast<int>(fx), x1 = std::min(x0 + 1, mw - 1);
             const float tx = fx - x0;
             const float top = red(x0, y0) + (red(x1, y0) - red(x0, y0)) * tx;
             const float bottom = red(x0, y1) + (red(x1, y1) - red(x0, y1)) * tx;
-            value[static_cast<size_t>(y) * width_ + x] = static_cast<std::uint8_t>(std::lround(top + (bottom - top) * ty));
+            const auto v = static_cast<std::uint8_t>(std::lround(top + (bottom - top) * ty));
+            value_[static_cast<size_t>(y) * width_ + x] = v;
+            low = std::min(low, v);
+            high = std::max(high, v);
         }
+        rowLow_[static_cast<size_t>(y)] = low;
+        rowHigh_[static_cast<size_t>(y)] = high;
     }
     SDL_FreeSurface(main);
     SDL_FreeSurface(maskSurface);
-
-    bucketStart_.assign(257, 0);
-    for (std::uint8_t v : value) ++bucketStart_[v + 1];
-    for (int v = 1; v <= 256; ++v) bucketStart_[v] += bucketStart_[v - 1];
-    order_.resize(count);
-    std::vector<std::uint32_t> next(bucketStart_.begin(), bucketStart_.end() - 1);
-    for (size_t i = 0; i < count; ++i) order_[next[value[i]]++] = static_cast<std::uint32_t>(i);
 
     texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width_, height_);
     if (!texture_) {
@@ -92,23 +91,41 @@ SDL_Texture* Cutout::Apply(float cutoff) {
     // m / 255 < cutoff  <=>  m < ceil(cutoff * 255) for whole m; the small bias keeps k / 255 itself drawn.
     const int threshold = std::clamp(static_cast<int>(std::ceil(cutoff * 255.0f - 1e-3f)), 0, 256);
     if (threshold == threshold_) return texture_;
-    const bool hide = threshold > threshold_;
-    const std::uint32_t from = bucketStart_[static_cast<size_t>(std::min(threshold, threshold_))];
-    const std::uint32_t to = bucketStart_[static_cast<size_t>(std::max(threshold, threshold_))];
+    // The values that change sides: lo <= m < hi.
+    const int lo = std::min(threshold, threshold_), hi = std::max(threshold, threshold_);
     threshold_ = threshold;
-    if (from == to) return texture_;
-    std::uint32_t lowest = ~0u, highest = 0;
-    for (std::uint32_t k = from; k < to; ++k) {
-        const std::uint32_t i = order_[k];
-        pixels_[static_cast<size_t>(i) * 4 + 3] = hide ? 0 : alpha_[i];
-        lowest = std::min(lowest, i);
-        highest = std::max(highest, i);
+    auto crosses = [&](int y) { return rowLow_[static_cast<size_t>(y)] < hi && rowHigh_[static_cast<size_t>(y)] >= lo; };
+    for (int y = 0; y < height_;) {
+        if (!crosses(y)) {
+            ++y;
+            continue;
+        }
+        const int top = y;
+        while (y < height_ && crosses(y)) ++y;
+        WriteRows(top, y - top);
     }
-    const int top = static_cast<int>(lowest / static_cast<std::uint32_t>(width_));
-    const int bottom = static_cast<int>(highest / static_cast<std::uint32_t>(width_)) + 1;
-    const SDL_Rect rows{0, top, width_, bottom - top};
-    SDL_UpdateTexture(texture_, &rows, pixels_.data() + static_cast<size_t>(top) * width_ * 4, width_ * 4);
     return texture_;
+}
+
+void Cutout::WriteRows(int top, int count) {
+    const SDL_Rect band{0, top, width_, count};
+    void* memory = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, &band, &memory, &pitch) != 0) return;
+    const int threshold = threshold_;
+    for (int y = 0; y < count; ++y) {
+        const size_t first = static_cast<size_t>(top + y) * width_;
+        const std::uint8_t* in = pixels_.data() + first * 4;
+        const std::uint8_t* value = value_.data() + first;
+        std::uint8_t* out = static_cast<std::uint8_t*>(memory) + static_cast<size_t>(y) * pitch;
+        for (int x = 0; x < width_; ++x) {
+            out[4 * x] = in[4 * x];
+            out[4 * x + 1] = in[4 * x + 1];
+            out[4 * x + 2] = in[4 * x + 2];
+            out[4 * x + 3] = value[x] < threshold ? 0 : in[4 * x + 3];
+        }
+    }
+    SDL_UnlockTexture(texture_);
 }
 
 }  // namespace engine

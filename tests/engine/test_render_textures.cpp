@@ -1,8 +1,11 @@
 // Textures: the pixel-density rule and its per-file override, dynamic textures
-// that game code writes row by row, and asset look-up across the two folders.
+// that game code writes row by row, cut-outs, and asset look-up across the two folders.
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <fstream>
 
+#include "engine/render/Cutout.h"
 #include "test_render_world.h"
 
 namespace engine::test {
@@ -210,6 +213,49 @@ TEST_F(RenderTextures, ADynamicTextureFirstDrawnWhileItsSourceIsEmptyShowsItOnce
     Frame();
     for (int row = 0; row < 8; ++row) EXPECT_RGB_NEAR(RowColour(row), kGreen) << "row " << row;
     raw->texture.clear();
+}
+
+TEST_F(RenderTextures, ACutoutShowsExactlyThePixelsWhoseMaskValueIsNotBelowTheCutoff) {
+    // A mask of the picture's own size, so each pixel's mask value is its red byte.
+    constexpr int kW = 37, kH = 23;
+    auto picture = [](int x, int y) {
+        return SDL_Color{Uint8(x * 7), Uint8(y * 11), Uint8(x ^ y), Uint8((x * 29 + y * 13) % 256)};
+    };
+    auto value = [](int x, int y) { return Uint8((x * 53 + y * 97 + x * y) % 256); };
+    WritePng("art/test/picture.png", kW, kH, picture);
+    WritePng("art/test/mask.png", kW, kH, [&](int x, int y) { return SDL_Color{value(x, y), 0, 0, 255}; });
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(sdl, nullptr);
+    {
+        Cutout cut;
+        std::string error;
+        ASSERT_TRUE(cut.Load(sdl, dir_ / "assets/art/test/picture.png", dir_ / "assets/art/test/mask.png", error)) << error;
+        ASSERT_EQ(cut.width(), kW);
+        for (float cutoff : {0.0f, 0.3f, 0.7f, 0.2f, 1.0f, 1.01f, 0.0f, 0.5f, 0.5f, 0.51f, 0.05f}) {
+            SCOPED_TRACE("cutoff " + std::to_string(cutoff));
+            SDL_Texture* t = cut.Apply(cutoff);
+            ASSERT_NE(t, nullptr);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(sdl, t, nullptr, nullptr);
+            SDL_RenderFlush(sdl);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            const int threshold = std::clamp(int(std::ceil(cutoff * 255.0f - 1e-3f)), 0, 256);
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const Uint8* p = static_cast<const Uint8*>(target->pixels) + y * target->pitch + x * 4;
+                    const SDL_Color c = picture(x, y);
+                    const Uint8 alpha = value(x, y) < threshold ? 0 : c.a;
+                    ASSERT_EQ(p[3], alpha) << x << ", " << y;
+                    if (alpha) {
+                        ASSERT_EQ((std::array<Uint8, 3>{p[0], p[1], p[2]}), (std::array<Uint8, 3>{c.r, c.g, c.b})) << x << ", " << y;
+                    }
+                }
+        }
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
 }
 
 TEST_F(RenderTextures, ADynamicTextureRejectsABufferOfTheWrongSize) {
