@@ -1,4 +1,4 @@
-// Incremental cutoff masks: per change only the rows holding a mask value between the
+// Incremental cutoff masks: per change only the tiles holding a mask value between the
 // old and the new threshold are written again.
 #include "engine/render/Cutout.h"
 
@@ -46,8 +46,10 @@ bool Cutout::Load(SDL_Renderer* renderer, const std::filesystem::path& picture, 
 
     // The mask is usually smaller than the picture: sampled between its pixels, so the cut edge is smooth.
     value_.resize(count);
-    rowLow_.assign(static_cast<size_t>(height_), 255);
-    rowHigh_.assign(static_cast<size_t>(height_), 0);
+    tilesAcross_ = (width_ + kTile - 1) / kTile;
+    tilesDown_ = (height_ + kTile - 1) / kTile;
+    tileLow_.assign(static_cast<size_t>(tilesAcross_) * tilesDown_, 255);
+    tileHigh_.assign(tileLow_.size(), 0);
     const int mw = maskSurface->w, mh = maskSurface->h;
     auto red = [&](int x, int y) {
         return static_cast<float>(static_cast<const std::uint8_t*>(maskSurface->pixels)[static_cast<size_t>(y) * maskSurface->pitch + x * 4]);
@@ -56,7 +58,8 @@ bool Cutout::Load(SDL_Renderer* renderer, const std::filesystem::path& picture, 
         const float fy = std::clamp((y + 0.5f) * mh / height_ - 0.5f, 0.0f, mh - 1.0f);
         const int y0 = static_cast<int>(fy), y1 = std::min(y0 + 1, mh - 1);
         const float ty = fy - y0;
-        std::uint8_t low = 255, high = 0;
+        std::uint8_t* low = tileLow_.data() + static_cast<size_t>(y / kTile) * tilesAcross_;
+        std::uint8_t* high = tileHigh_.data() + static_cast<size_t>(y / kTile) * tilesAcross_;
         for (int x = 0; x < width_; ++x) {
             const float fx = std::clamp((x + 0.5f) * mw / width_ - 0.5f, 0.0f, mw - 1.0f);
             const int x0 = static_cast<int>(fx), x1 = std::min(x0 + 1, mw - 1);
@@ -65,11 +68,9 @@ bool Cutout::Load(SDL_Renderer* renderer, const std::filesystem::path& picture, 
             const float bottom = red(x0, y1) + (red(x1, y1) - red(x0, y1)) * tx;
             const auto v = static_cast<std::uint8_t>(std::lround(top + (bottom - top) * ty));
             value_[static_cast<size_t>(y) * width_ + x] = v;
-            low = std::min(low, v);
-            high = std::max(high, v);
+            low[x / kTile] = std::min(low[x / kTile], v);
+            high[x / kTile] = std::max(high[x / kTile], v);
         }
-        rowLow_[static_cast<size_t>(y)] = low;
-        rowHigh_[static_cast<size_t>(y)] = high;
     }
     SDL_FreeSurface(main);
     SDL_FreeSurface(maskSurface);
@@ -94,31 +95,35 @@ SDL_Texture* Cutout::Apply(float cutoff) {
     // The values that change sides: lo <= m < hi.
     const int lo = std::min(threshold, threshold_), hi = std::max(threshold, threshold_);
     threshold_ = threshold;
-    auto crosses = [&](int y) { return rowLow_[static_cast<size_t>(y)] < hi && rowHigh_[static_cast<size_t>(y)] >= lo; };
-    for (int y = 0; y < height_;) {
-        if (!crosses(y)) {
-            ++y;
-            continue;
+    // Each run of crossing tiles along a row of tiles is written again as one rectangle.
+    for (int ty = 0; ty < tilesDown_; ++ty) {
+        const size_t row = static_cast<size_t>(ty) * tilesAcross_;
+        auto crosses = [&](int tx) { return tileLow_[row + tx] < hi && tileHigh_[row + tx] >= lo; };
+        for (int tx = 0; tx < tilesAcross_;) {
+            if (!crosses(tx)) {
+                ++tx;
+                continue;
+            }
+            const int first = tx;
+            while (tx < tilesAcross_ && crosses(tx)) ++tx;
+            WriteRect(first * kTile, ty * kTile, std::min(width_, tx * kTile), std::min(height_, (ty + 1) * kTile));
         }
-        const int top = y;
-        while (y < height_ && crosses(y)) ++y;
-        WriteRows(top, y - top);
     }
     return texture_;
 }
 
-void Cutout::WriteRows(int top, int count) {
-    const SDL_Rect band{0, top, width_, count};
+void Cutout::WriteRect(int x0, int y0, int x1, int y1) {
+    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
     void* memory = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture_, &band, &memory, &pitch) != 0) return;
-    const int threshold = threshold_;
-    for (int y = 0; y < count; ++y) {
-        const size_t first = static_cast<size_t>(top + y) * width_;
-        const std::uint8_t* in = pixels_.data() + first * 4;
-        const std::uint8_t* value = value_.data() + first;
-        std::uint8_t* out = static_cast<std::uint8_t*>(memory) + static_cast<size_t>(y) * pitch;
-        for (int x = 0; x < width_; ++x) {
+    if (SDL_LockTexture(texture_, &rect, &memory, &pitch) != 0) return;
+    const int threshold = threshold_, n = x1 - x0;
+    for (int y = y0; y < y1; ++y) {
+        const size_t first = static_cast<size_t>(y) * width_ + x0;
+        const std::uint8_t* __restrict in = pixels_.data() + first * 4;
+        const std::uint8_t* __restrict value = value_.data() + first;
+        std::uint8_t* __restrict out = static_cast<std::uint8_t*>(memory) + static_cast<size_t>(y - y0) * pitch;
+        for (int x = 0; x < n; ++x) {
             out[4 * x] = in[4 * x];
             out[4 * x + 1] = in[4 * x + 1];
             out[4 * x + 2] = in[4 * x + 2];

@@ -217,7 +217,7 @@ TEST_F(RenderTextures, ADynamicTextureFirstDrawnWhileItsSourceIsEmptyShowsItOnce
 
 TEST_F(RenderTextures, ACutoutShowsExactlyThePixelsWhoseMaskValueIsNotBelowTheCutoff) {
     // A mask of the picture's own size, so each pixel's mask value is its red byte.
-    constexpr int kW = 37, kH = 23;
+    constexpr int kW = 70, kH = 40;  // more than one tile each way, the last ones cut short
     auto picture = [](int x, int y) {
         return SDL_Color{Uint8(x * 7), Uint8(y * 11), Uint8(x ^ y), Uint8((x * 29 + y * 13) % 256)};
     };
