@@ -20,11 +20,6 @@ CarWashSoundManager* Sounds(engine::World& world) { return CarWashSoundManager::
 
 float Distance2D(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return a + (b - a) * t;
-}
-
 void SetAlpha(engine::Graphic* g, float a) {
     if (g) g->color.a = engine::Clamp01(a);
 }

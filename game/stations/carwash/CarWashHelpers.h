@@ -24,9 +24,6 @@ CarWashSoundManager* Sounds(engine::World& world);
 // Distance in the hall plane; depth does not count.
 float Distance2D(const engine::Vec3& a, const engine::Vec3& b);
 
-// From `a` towards `b` by `t`, with t kept within 0..1.
-engine::Vec3 Lerp(const engine::Vec3& a, const engine::Vec3& b, float t);
-
 // Shown alpha stays in 0..1; the values the fades compute may go past it.
 void SetAlpha(engine::Graphic* g, float a);
 

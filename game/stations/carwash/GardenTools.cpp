@@ -27,7 +27,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 using carwash::Distance2D;
-using carwash::Lerp;
+using engine::Lerp;
 using carwash::Sounds;
 
 // ----------------------------------------------------------------- LeafBlower

@@ -24,7 +24,7 @@ namespace game {
 using carwash::kUnit;
 using engine::Vec3;
 
-using carwash::Lerp;
+using engine::Lerp;
 
 namespace {
 

@@ -29,7 +29,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 using carwash::Distance2D;
-using carwash::Lerp;
+using engine::Lerp;
 using carwash::SetAnimBool;
 using carwash::Sounds;
 
