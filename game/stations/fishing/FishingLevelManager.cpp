@@ -595,13 +595,15 @@ engine::Task FishingLevelManager::OpenLater(engine::Ref<GameObject> popup, float
     ShowPopUp(popup.get());
 }
 
-void FishingLevelManager::ButtonPauseClicked() {
+void FishingLevelManager::HoldForMenu(engine::GameObject* popup) {
     PlayClick();
-    ShowPopUp(PopUpPause.get());
+    ShowPopUp(popup);
     bPause = true;
     heldByMenu_ = !roundEnded_;
     BlockInput(1);
 }
+
+void FishingLevelManager::ButtonPauseClicked() { HoldForMenu(PopUpPause.get()); }
 
 void FishingLevelManager::ButtonPlayClicked() {
     PlayClick();
@@ -612,13 +614,7 @@ void FishingLevelManager::ButtonPlayClicked() {
     BlockInput(1);
 }
 
-void FishingLevelManager::ButtonHomeClicked() {
-    PlayClick();
-    ShowPopUp(PopUpHome.get());
-    bPause = true;
-    heldByMenu_ = !roundEnded_;
-    BlockInput(1);
-}
+void FishingLevelManager::ButtonHomeClicked() { HoldForMenu(PopUpHome.get()); }
 
 void FishingLevelManager::ButtonHomeOkClicked() {
     PlayClick();
