@@ -21,11 +21,11 @@
 
 namespace game {
 
+using carwash::SetAlpha;
+using carwash::Sounds;
 using carwash::kUnit;
 using engine::Vec2;
 using engine::Vec3;
-using carwash::SetAlpha;
-using carwash::Sounds;
 
 namespace {
 

@@ -22,13 +22,12 @@
 
 namespace game {
 
+using carwash::Distance2D;
+using carwash::Sounds;
 using carwash::kUnit;
+using engine::Lerp;
 using engine::Vec2;
 using engine::Vec3;
-
-using carwash::Distance2D;
-using engine::Lerp;
-using carwash::Sounds;
 
 // ----------------------------------------------------------------- LeafBlower
 void LeafBlower::Awake() {

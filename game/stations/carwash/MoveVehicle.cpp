@@ -22,9 +22,8 @@
 namespace game {
 
 using carwash::kUnit;
-using engine::Vec3;
-
 using engine::Lerp;
+using engine::Vec3;
 
 namespace {
 

@@ -24,14 +24,13 @@
 
 namespace game {
 
-using carwash::kUnit;
-using engine::Vec2;
-using engine::Vec3;
-
 using carwash::Distance2D;
-using engine::Lerp;
 using carwash::SetAnimBool;
 using carwash::Sounds;
+using carwash::kUnit;
+using engine::Lerp;
+using engine::Vec2;
+using engine::Vec3;
 
 namespace {
 

@@ -22,13 +22,12 @@
 
 namespace game {
 
-using carwash::kUnit;
-using engine::Vec2;
-using engine::Vec3;
-
 using carwash::SetAlpha;
 using carwash::SetAnimBool;
 using carwash::Sounds;
+using carwash::kUnit;
+using engine::Vec2;
+using engine::Vec3;
 
 // ------------------------------------------------------------------ WaterTool
 void WaterTool::CollectRenderers() {
