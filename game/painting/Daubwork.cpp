@@ -257,6 +257,7 @@ bool Daubwork::SetMandalaMask(TextureHandle texture, FilterMode mode) {
     if (texture->width != texWidth || texture->height != texHeight)
         Log::Warning("DBW: the mask is " + std::to_string(texture->width) + " x " + std::to_string(texture->height) +
                      " but the canvas " + std::to_string(texWidth) + " x " + std::to_string(texHeight));
+    maskToShow.reset();  // the old line art goes before the new is made
     maskToShow = std::make_shared<PaintTexture>("Daubwork mask", texture->width, texture->height);
     maskToShow->filterMode = mode;
     maskPixels.resize(texture->pixels.size());
