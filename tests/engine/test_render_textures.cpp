@@ -308,5 +308,50 @@ TEST_F(RenderTextures, PicturesGoWithTheSceneThatDrewThemAndSharedOnesStay) {
     EXPECT_EQ(r->loadedTextures(), 3u);
 }
 
+TEST_F(RenderTextures, APictureDrawnSmallLetsItsFinerLevelsGoAndDrawsTheSameWhenLargeAgain) {
+    WritePng("art/ui/big.png", 64, 64, [](int x, int y) { return SDL_Color{Uint8(x * 4), Uint8(y * 4), Uint8((x ^ y) * 4), Uint8(128 + x)}; });
+    const int world = 0;
+    auto frame = [&](Renderer& r, float size, bool turned) {
+        r.NoteScene(&world, 0);
+        r.BeginFrame({64, 64}, {0, 0, 0, 1});
+        const TextureId id = r.Texture("art/ui/big.png");
+        const float h = size / 2, lean = turned ? 3.0f : 0.0f;  // turned: drawn as triangles, not copied
+        r.DrawQuad(id, {Vertex{{-h + lean, -h}, {0, 0}, {1, 1, 1, 1}}, Vertex{{-h, h}, {0, 1}, {1, 1, 1, 1}},
+                        Vertex{{h - lean, h}, {1, 1}, {1, 1, 1, 1}}, Vertex{{h, -h}, {1, 0}, {1, 1, 1, 1}}});
+        r.EndFrame();
+    };
+    auto picture = [](const Renderer& r) {
+        const SDL_Surface* s = r.surface();
+        std::vector<std::uint8_t> bytes;
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+            bytes.insert(bytes.end(), row, row + s->w * 4);
+        }
+        return bytes;
+    };
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "turned" : "upright");
+        std::string error;
+        auto r = Renderer::Offscreen(64, 64, error);
+        auto fresh = Renderer::Offscreen(64, 64, error);
+        ASSERT_TRUE(r && fresh) << error;
+        r->SetAssetRoots({{}, dir_ / "assets"});
+        fresh->SetAssetRoots({{}, dir_ / "assets"});
+        frame(*r, 16, turned);
+        const size_t whole = r->heldPictureBytes();
+        for (std::uint64_t i = 0; i < 2 * Renderer::kFramesBeforeTrim; ++i) frame(*r, 16, turned);
+        EXPECT_LT(r->heldPictureBytes(), whole / 8);  // 64 and 32 pixels a side let go
+        frame(*fresh, 16, turned);
+        EXPECT_EQ(picture(*r), picture(*fresh));
+
+        // Drawn at full size again: read again, and the same pixels as a renderer that kept them.
+        frame(*r, 64, turned);
+        frame(*fresh, 64, turned);
+        EXPECT_EQ(r->heldPictureBytes(), whole);
+        EXPECT_EQ(picture(*r), picture(*fresh));
+        EXPECT_EQ(r->missingCount(), 0u);
+    }
+}
+
 }  // namespace
 }  // namespace engine::test
