@@ -12,6 +12,8 @@
 #include "game/stations/doctor/NeedleControls.h"
 #include "game/stations/doctor/ScrollRectSnapController.h"
 #include "game/stations/doctor/TapingItem.h"
+#include "game/stations/doctor/SmallTreatments.h"
+#include "game/stations/doctor/MouthBacteria.h"
 
 namespace game {
 
@@ -31,6 +33,11 @@ void RegisterDoctorTypes(engine::TypeRegistry& types) {
     types.Register<PopupItem>();
     types.Register<ClickItem>();
     types.Register<ScrollRectSnapController>();
+    types.Register<ThroatObject>();
+    types.Register<BlacknesDragScript>();
+    types.Register<Rendgen>();
+    types.Register<MouthBacteriaItemGameManager>();
+    types.Register<Bacteria>();
 }
 
 void RegisterDoctorDriverCommands(engine::Driver&) {}
