@@ -183,7 +183,7 @@ targets = [
             obj("Stitched", None, None, [img("stitched_cut", raycastTarget=False, enabled=False)], stretch=True)]),
         obj("Indicator", [130, 130], None, [img("ring", raycastTarget=False), {"type": "Animator", "controller": "doctor_indicator"}], active=False),
         obj("ParticleHolder", [10, 10], None, [burst(14)])]),
-    target("LegBone", [-36, -196], [70, 110]),
+    target("LegBone", [-38, -256], [50, 50]),
     target("UpperArm", [112, -62], [80, 70]),
     obj("DressingPlace", [170, 170], [0, -100], [{"type": "BoxCollider2D", "isTrigger": True}],
         [obj("Indicator", [200, 200], None, [img("ring", raycastTarget=False), {"type": "Animator", "controller": "doctor_indicator"}], active=False)]),

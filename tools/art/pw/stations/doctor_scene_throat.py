@@ -156,7 +156,7 @@ def make_xray_window(h, item):
     comps = item["components"]
     comps[0] = img("xray_window")
     for c in comps:
-        if c["type"] == "BoxCollider2D": c["size"] = [44, 44]; c["offset"] = [0, 10]
+        if c["type"] == "BoxCollider2D": c["size"] = [20, 20]; c["offset"] = [0, 10]
         if c["type"] == "ItemDragScript": c["scaleWhenGrabbed"] = False
     comps.append({"type": "Rendgen", "bonesImage": "./View/Bones"})
     # The bones picture lines up with the patient: the window's tray holder sits at the trays'
