@@ -26,7 +26,7 @@ def anims(h):
                 {"path": path, "property": "rotation.z", "keys": [[0, -4], [0.35, 4], [0.7, -4]]}]
     def squashed(base, germ):
         # A squashed bacterium's collider shrinks away, so a press there reaches the light below.
-        shrink = [dict({"property": "BoxCollider2D.size." + ax, "keys": [[0, 70], [0.05, 2]]}, **({"path": germ} if germ else {}))
+        shrink = [dict({"property": "BoxCollider2D.size." + ax, "keys": [[0, 2]]}, **({"path": germ} if germ else {}))
                   for ax in ("x", "y")]
         return [act(base + "/Body", False), act(base + "/Splat", True)] + pop(base + "/Splat", 0.35, 1.3) + shrink
     out["doctor_bacteria"] = {"default": "MouthBacteriaJump", "states": [
