@@ -31,6 +31,14 @@ const Register kSounds{
     // A stitch pulled tight: a quick rising two-note pluck.
     {"doctor_stitch", [] { return Chimes({.notes = {76, 83}, .spacing = 0.07, .ring = 0.22, .brightness = 0.6}); }, kOnce,
      0.45f},
+    // The x-ray window finding the broken leg: a short electric hum.
+    {"doctor_xray",
+     [] {
+         Buffer b = Motor({.seconds = 0.9, .hz = 60, .roughness = 0.05, .whine = 0.5, .seed = 48});
+         Shape(b, 0.05, 0.35);
+         return b;
+     },
+     kOnce, 0.4f},
 };
 
 }  // namespace

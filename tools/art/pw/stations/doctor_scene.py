@@ -452,6 +452,7 @@ sounds = [("smallParticle", "SmallParticle", "sounds/doctor_small_sparkle.wav", 
           ("woundStichedSound", "WoundStichedSound", "sounds/doctor_stitch.wav", False),
           ("boneMatchedSound", "BoneMatchedSound", "sounds/doctor_bone_click.wav", False),
           ("pressurePumpSound", "PressurePumpSound", "sounds/doctor_pump.wav", False)]
+sounds += throat.SOUNDS
 sm = {"type": "DoctorSoundManager", "popUpShow": "DoctorSoundManager/PopUpShow", "popUpHide": "DoctorSoundManager/PopUpHide"}
 sm_children = []
 for field, name, clip, loop in sounds:

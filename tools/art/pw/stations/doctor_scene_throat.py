@@ -11,6 +11,8 @@ that stays put while the window slides (Rendgen); over the broken leg it opens t
 puzzle.
 """
 
+SOUNDS = [("rendgenSound", "RendgenSound", "sounds/doctor_xray.wav", False)]
+
 # Bacteria sit in the mouth as (x, y) in the mouth view, with their colour.
 BACTERIA = [((-170, 82), "germ_green"), ((150, 96), "germ_plum"), ((-120, -96), "germ_plum"),
             ((60, -96), "germ_green"), ((-196, -14), "germ_green")]
@@ -158,6 +160,7 @@ def make_xray_window(h, item):
     for c in comps:
         if c["type"] == "BoxCollider2D": c["size"] = [20, 20]; c["offset"] = [0, 10]
         if c["type"] == "ItemDragScript": c["scaleWhenGrabbed"] = False
+        if c["type"] == "HoldItemOverItem": c.update(soundNeedsToPlayWhenOnTarget=True, soundName="RendgenSound")
     comps.append({"type": "Rendgen", "bonesImage": "./View/Bones"})
     # The bones picture lines up with the patient: the window's tray holder sits at the trays'
     # centre (0, -530), the view 10 above the window's centre and the patient at (0, 10).
