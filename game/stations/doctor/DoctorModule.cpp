@@ -9,6 +9,7 @@
 #include "game/stations/doctor/DoctorSoundManager.h"
 #include "game/stations/doctor/HoldItemOverItem.h"
 #include "game/stations/doctor/ItemDragScript.h"
+#include "game/stations/doctor/MagicPotionManager.h"
 #include "game/stations/doctor/NeedleControls.h"
 #include "game/stations/doctor/ScrollRectSnapController.h"
 #include "game/stations/doctor/TapingItem.h"
@@ -31,6 +32,8 @@ void RegisterDoctorTypes(engine::TypeRegistry& types) {
     types.Register<PopupItem>();
     types.Register<ClickItem>();
     types.Register<ScrollRectSnapController>();
+    types.Register<MagicPotionManager>();
+    types.Register<PotionScript>();
 }
 
 void RegisterDoctorDriverCommands(engine::Driver&) {}
