@@ -6,6 +6,7 @@
 #include "game/stations/StationModules.h"
 #include "game/stations/doctor/DoctorCompanions.h"
 #include "game/stations/doctor/DoctorLevelManager.h"
+#include "game/stations/doctor/DoctorModuleParts.h"
 #include "game/stations/doctor/DoctorSoundManager.h"
 #include "game/stations/doctor/HoldItemOverItem.h"
 #include "game/stations/doctor/ItemDragScript.h"
@@ -36,6 +37,6 @@ void RegisterDoctorTypes(engine::TypeRegistry& types) {
     types.Register<PotionScript>();
 }
 
-void RegisterDoctorDriverCommands(engine::Driver&) {}
+void RegisterDoctorDriverCommands(engine::Driver& driver) { RegisterPotionDriverCommands(driver); }
 
 }  // namespace game

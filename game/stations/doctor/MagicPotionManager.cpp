@@ -340,6 +340,7 @@ void PotionScript::Remember() {
     if (remembered_) return;
     remembered_ = true;
     startPosition = transform().position();
+    startLocal_ = transform().localPosition();
     if (auto* d = GetComponent<ItemDragScript>()) startSpeed = d->draggingSpeed;
 }
 
@@ -351,7 +352,8 @@ void PotionScript::Start() {
 void PotionScript::OnEnable() {
     MagicPotionManager* m = ManagerFor(*this);
     if (!m || !m->firstTimeStarted || !remembered_) return;
-    transform().SetPosition(startPosition);
+    // Its place in the panel, which may be scaled by its opening animation right now.
+    transform().SetLocalPosition(startLocal_);
     if (!potion && potionUsed) Play(&gameObject(), "MissionPotionUsed", 1);
 }
 

@@ -55,6 +55,8 @@ public:
     static inline engine::Ref<MagicPotionManager> magicPotionManager;
 
     void OnEnable() override;
+    // However the panel closes (its button, the back key), the tray comes back.
+    void OnDisable() override { OnMiniGameClosed(); }
     void Update() override;
 
     void StartGame();
@@ -143,6 +145,7 @@ private:
     void LetGo();
     engine::Task GoToPouringPositionAndPourCoroutine();
     engine::Task ReturnToStartPositionCoroutine();
+    engine::Vec3 startLocal_{0, 0, 0};
     bool remembered_ = false;
     bool inSequence_ = false;
 };

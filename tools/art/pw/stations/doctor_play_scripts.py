@@ -8,6 +8,8 @@ import os
 OUT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "tests",
                                    "scripts", "doctor"))
 import sys
+
+import doctor_play_potion as potion
 L = []
 def w(s): L.append(s)
 def hold(item, tx, ty, secs, extra_wait=0.5):
@@ -211,7 +213,7 @@ def finish():
     w("# Dressed: the patient is happy, badge 5 is earned once, the photo ends the visit.")
     hold(T1 + "Clothes", 400, 610, 0.8)
     w("expect anim Canvas/Game/Patient CharacterClothes")
-    w(f"until 1 expect field {LM} DoctorLevelManager.phaseQuestsCompleted [6,6]")
+    w(f"until 1 expect field {LM} DoctorLevelManager.phaseQuestsCompleted [6,7]")
     w('expect log "Cam button phase clicked..."')
     w("until 1 expect active Canvas/PopUps/PopUpBadges")
     w('expect pref Badges "false#false#false#false#false#true#false#false"')
@@ -231,6 +233,7 @@ w(f"until 1 expect field {LM} DoctorLevelManager.phaseQuestsCompleted [6,5]")
 w("expect anim Canvas/Game/Patient/Targets/KneeCut/AnimationHolder KneeCutActive")
 w("until 2 expect inactive Canvas/IngamePopups/PlastersPopup")
 w("wait 1")
+potion.quest(w, "[6,6]")
 finish()
 w("until 3 expect scene EmptyScene")
 open(OUT + '/doctor_treatment.play', 'w').write("\n".join(L) + "\n")
@@ -328,6 +331,7 @@ w("tap Canvas/IngamePopups/PlastersPopup/AnimationHolder/Body/Choices/Choice1")
 w(f"until 1 expect field {LM} DoctorLevelManager.phaseQuestsCompleted [6,5]")
 w("until 2 expect inactive Canvas/IngamePopups/PlastersPopup")
 w("wait 1")
+potion.quest(w, "[6,6]")
 finish()
 w("until 6 expect scene MainScene")
 w("wait 1")
@@ -390,3 +394,4 @@ w("pref set SoundOn int 2")
 w(f"tap {ST}/Panel/ButtonSound")
 w("expect pref SoundOn 1")
 open(OUT + '/doctor_settings_and_sound.play', 'w').write("\n".join(L) + "\n")
+potion.scripts(w, L, OUT)
