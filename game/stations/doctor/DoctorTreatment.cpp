@@ -6,6 +6,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Graphic.h"
 #include "game/stations/doctor/DoctorLevelManager.h"
 #include "game/stations/doctor/ItemDragScript.h"
@@ -15,9 +17,11 @@ namespace game {
 using engine::GameObject;
 using engine::Vec3;
 
-void DoctorTreatment::PlayItemState(const std::string& state) {
-    if (auto* a = GetComponent<engine::Animator>()) a->Play(state);
+void PlayState(GameObject* o, const std::string& state, float normalizedTime) {
+    if (auto* a = o ? o->GetComponent<engine::Animator>() : nullptr) a->Play(state, 0, normalizedTime);
 }
+
+void DoctorTreatment::PlayItemState(const std::string& state) { PlayState(&gameObject(), state); }
 
 bool DoctorTreatment::CheckIfAllItemsAreFinished() const {
     return std::all_of(itemsDone.begin(), itemsDone.end(), [](bool b) { return b; });
@@ -78,13 +82,46 @@ void DoctorTreatment::PlayCheckIcon(const std::string& state) {
     // The panel is hidden while no item is in use; its icon then has nothing to show.
     GameObject* holder = tutorialCheckImageObjectHolder.get();
     GameObject* icon = holder && holder->childCount() > 0 ? holder->GetChild(0) : nullptr;
-    if (!icon || !icon->activeInHierarchy()) return;
-    if (auto* a = icon->GetComponent<engine::Animator>()) a->Play(state);
+    if (icon && icon->activeInHierarchy()) PlayState(icon, state);
 }
 
-void DoctorTreatment::PlayDoneMark() {
-    GameObject* mark = finishedUsingItemMarkHolder.get();
-    if (auto* a = mark ? mark->GetComponent<engine::Animator>() : nullptr) a->Play("ItemDoneAnimation");
+void DoctorTreatment::PlayDoneMark() { PlayState(finishedUsingItemMarkHolder.get(), "ItemDoneAnimation"); }
+
+// --- the draw of the targets ------------------------------------------------
+
+int DoctorTreatment::DrawCount() {
+    int count = targetItemsCountMin;
+    if (targetItemsCountMin != targetItemsCountMax)
+        count = world().random().Range(targetItemsCountMin, std::max(targetItemsCountMin, targetItemsCountMax));
+    const int available = static_cast<int>(allTargetItems.size());
+    if (count > available) {
+        engine::Log::Warning(gameObject().Path() + ": " + std::to_string(count) + " targets asked for, " +
+                             std::to_string(available) + " there");
+        count = available;
+    }
+    return std::max(count, 0);
+}
+
+int DoctorTreatment::DrawOneTarget() {
+    const int r = world().random().Range(0, static_cast<int>(allTargetItems.size()));
+    targetItems.push_back(allTargetItems[static_cast<size_t>(r)]);
+    allTargetItems.erase(allTargetItems.begin() + r);
+    targetIndices.push_back(r);
+    if (r < static_cast<int>(allIndicatorImagesObjectHolders.size())) {
+        indicatorImagesObjects.push_back(allIndicatorImagesObjectHolders[static_cast<size_t>(r)]);
+        allIndicatorImagesObjectHolders.erase(allIndicatorImagesObjectHolders.begin() + r);
+    }
+    itemsDone.push_back(false);
+    return r;
+}
+
+void DoctorTreatment::DestroyUndrawn() {
+    for (auto& c : allTargetItems)
+        if (GameObject* o = c.get()) world().Destroy(o);
+    allTargetItems.clear();
+    for (auto& i : allIndicatorImagesObjectHolders)
+        if (GameObject* o = i.get()) world().Destroy(o);
+    allIndicatorImagesObjectHolders.clear();
 }
 
 // --- movement locks ----------------------------------------------------------
@@ -126,6 +163,16 @@ void DoctorTreatment::EnableMovementForAllItems() {
 }
 
 // --- the glide onto a target -------------------------------------------------
+
+void DoctorTreatment::HoldForGlide() {
+    gliding_ = true;
+    HideTray();
+    LockAllItemsNow();
+    if (ItemDragScript* d = Drag()) {
+        d->returnToStartPosition = false;
+        d->isHoldingItem = true;
+    }
+}
 
 Vec3 DoctorTreatment::LocalGoal(Vec3 worldTarget) const {
     const engine::Transform* parent = transform().parent();

@@ -21,6 +21,9 @@ namespace game {
 
 class ItemDragScript;
 
+// Plays a state on an object's animation, if it has one (from the start, or at a normalised time).
+void PlayState(engine::GameObject* o, const std::string& state, float normalizedTime = 0);
+
 class DoctorTreatment : public engine::Component {
 public:
     using ObjRef = engine::Ref<engine::GameObject>;
@@ -88,10 +91,23 @@ protected:
     void PlayDoneMark();
     // Switches off the drag of every sibling and outer item; the item's scale goes back to 1.
     void LockAllItemsNow();
+    // Before a glide onto a target: the tray hides, every item is locked, and the item
+    // stays held where it glides instead of going back.
+    void HoldForGlide();
     // The glide onto a target: steps of at most kGlideMaxStep every kGlideStep seconds
     // until within kGlideNear in x and y; returns the exact local goal.
     engine::Task GlideTowards(engine::Vec3 worldTarget);
     engine::Vec3 LocalGoal(engine::Vec3 worldTarget) const;
+    // The draw of the targets: how many (targetItemsCountMin, or a number up to but not
+    // including targetItemsCountMax), clamped to the candidates there are.
+    int DrawCount();
+    // Draws one candidate: it and its indicator move to the chosen lists, the draw is recorded
+    // and the target starts not done. Returns the draw (an index into what was left).
+    int DrawOneTarget();
+    // The candidates and indicators not drawn are removed from the scene.
+    void DestroyUndrawn();
+
+    bool gliding_ = false;
 
 private:
     engine::Task LockLater(float seconds, int generation);

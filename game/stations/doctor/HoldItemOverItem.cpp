@@ -32,9 +32,7 @@ engine::Animator* AnimatorOf(GameObject* o) { return o ? o->GetComponent<engine:
 
 GameObject* FirstChild(GameObject* o) { return o && o->childCount() > 0 ? o->GetChild(0) : nullptr; }
 
-void Play(GameObject* o, const std::string& state) {
-    if (auto* a = AnimatorOf(o)) a->Play(state);
-}
+void Play(GameObject* o, const std::string& state) { PlayState(o, state); }
 
 MenuManager* Menus(engine::World& world) {
     GameObject* canvas = world.Find("Canvas");
@@ -64,16 +62,7 @@ void HoldItemOverItem::DestroyUnchosen(std::vector<ObjRef>& candidates, std::vec
 void HoldItemOverItem::SetItemAwake() {
     awoken_ = true;
     if (itemNeedsToBeDoneBeforeThisOne) return;
-    int count = targetItemsCountMin;
-    if (targetItemsCountMin != targetItemsCountMax)
-        count = world().random().Range(targetItemsCountMin, std::max(targetItemsCountMin, targetItemsCountMax));
-    const int available = static_cast<int>(allTargetItems.size());
-    if (count > available) {
-        Log::Warning(gameObject().Path() + ": " + std::to_string(count) + " targets asked for, " +
-                     std::to_string(available) + " there");
-        count = available;
-    }
-    count = std::max(count, 0);
+    const int count = DrawCount();
     for (auto& i : allIndicatorImagesObjectHolders)
         if (GameObject* o = i.get()) o->SetActive(false);
     progressTimeByItem.clear();
@@ -91,25 +80,15 @@ void HoldItemOverItem::SetItemAwake() {
     }
     const bool marks = fadeout || scale;
     for (int n = 0; n < count; ++n) {
-        const int r = world().random().Range(0, static_cast<int>(allTargetItems.size()));
-        targetItems.push_back(allTargetItems[static_cast<size_t>(r)]);
-        allTargetItems.erase(allTargetItems.begin() + r);
-        targetIndices.push_back(r);
-        if (r < static_cast<int>(allIndicatorImagesObjectHolders.size())) {
-            indicatorImagesObjects.push_back(allIndicatorImagesObjectHolders[static_cast<size_t>(r)]);
-            allIndicatorImagesObjectHolders.erase(allIndicatorImagesObjectHolders.begin() + r);
-        }
+        const int r = DrawOneTarget();
         if (marks && r < static_cast<int>(allFadeoutImages.size())) {
             fadeoutImages.push_back(allFadeoutImages[static_cast<size_t>(r)]);
             allFadeoutImages.erase(allFadeoutImages.begin() + r);
         }
         progressTimeByItem.push_back(progressTime);
-        itemsDone.push_back(false);
     }
-    DestroyUnchosen(allTargetItems, marks ? &allFadeoutImages : nullptr);
-    for (auto& i : allIndicatorImagesObjectHolders)
-        if (GameObject* o = i.get()) world().Destroy(o);
-    allIndicatorImagesObjectHolders.clear();
+    if (marks) DestroyUnchosen(allFadeoutImages, nullptr);
+    DestroyUndrawn();
 }
 
 void HoldItemOverItem::ReplayDrawsOn(HoldItemOverItem& d) {
@@ -555,13 +534,7 @@ void HoldItemOverItem::GoToPositionAndAnimate(Vec3 targetPosition, float timeOnP
 }
 
 engine::Task HoldItemOverItem::GlideSequence(Vec3 targetPosition, float timeOnPosition) {
-    gliding_ = true;
-    HideTray();
-    LockAllItemsNow();
-    if (ItemDragScript* d = Drag()) {
-        d->returnToStartPosition = false;
-        d->isHoldingItem = true;
-    }
+    HoldForGlide();
     const Vec3 goal = LocalGoal(targetPosition);
     co_await GlideTowards(targetPosition);
     transform().SetLocalPosition(goal);

@@ -123,7 +123,6 @@ private:
     bool awoken_ = false;
     bool awaitingPopup_ = false;
     int pendingTarget_ = -1;
-    bool gliding_ = false;
     bool completed_ = false;
 };
 

@@ -26,10 +26,6 @@ using engine::Vec3;
 
 namespace {
 
-void Play(GameObject* o, const std::string& state, float normalizedTime = 0) {
-    if (auto* a = o ? o->GetComponent<engine::Animator>() : nullptr) a->Play(state, 0, normalizedTime);
-}
-
 engine::ParticleSystem* ParticlesOf(GameObject* o) { return o ? o->GetComponent<engine::ParticleSystem>() : nullptr; }
 
 PotionScript* PotionScriptOf(const engine::Ref<GameObject>& o) { return o ? o->GetComponent<PotionScript>() : nullptr; }
@@ -120,7 +116,7 @@ void MagicPotionManager::DealMissions() {
             img->SetSprite(allPotions[static_cast<size_t>(potionIndex)]);
         ps->potionIndex = potionIndex;
         ps->potionUsed = false;
-        Play(m, "MissionPotionIdle");
+        PlayState(m, "MissionPotionIdle");
         indices.erase(indices.begin() + r);
         usedIndices.push_back(potionIndex);
     }
@@ -140,7 +136,7 @@ engine::Task MagicPotionManager::RestartMissionCoroutine() {
     DoctorSoundManager::PlaySound(world(), "WrongFruitBlenderedSound");
     co_await engine::WaitSeconds{kSwapDelay};
     if (GameObject* first = missionItems.empty() ? nullptr : missionItems.front().get())
-        Play(first->parent(), "SwapMissionPotions");
+        PlayState(first->parent(), "SwapMissionPotions");
     co_await engine::WaitSeconds{kDealDelay};
     DealMissions();
     pouringSequenceStarted = false;
@@ -172,7 +168,7 @@ void MagicPotionManager::CheckIfPotionIsMission(int index) {
         if (!slot || slot->potionIndex != index || slot->potionUsed) continue;
         slot->potionUsed = true;
         matched = true;
-        Play(&slot->gameObject(), "MissionPotionUsed");
+        PlayState(&slot->gameObject(), "MissionPotionUsed");
         CheckIfGameIsFinished();
     }
     if (!matched) {
@@ -354,7 +350,7 @@ void PotionScript::OnEnable() {
     if (!m || !m->firstTimeStarted || !remembered_) return;
     // Its place in the panel, which may be scaled by its opening animation right now.
     transform().SetLocalPosition(startLocal_);
-    if (!potion && potionUsed) Play(&gameObject(), "MissionPotionUsed", 1);
+    if (!potion && potionUsed) PlayState(&gameObject(), "MissionPotionUsed", 1);
 }
 
 void PotionScript::SetCollider(bool on) {
@@ -452,7 +448,7 @@ engine::Task PotionScript::GoToPouringPositionAndPourCoroutine() {
     } else {
         Log::Warning(gameObject().Path() + ": no potionPouringPosition; it pours where it is");
     }
-    Play(&gameObject(), "PotionPour");
+    PlayState(&gameObject(), "PotionPour");
     co_await engine::WaitSeconds{kPourWait};
     DoctorSoundManager::PlaySound(world(), "FruitInBlenderSound");
     GameObject* stream = gameObject().childCount() > 0 ? gameObject().GetChild(0) : nullptr;
@@ -469,7 +465,7 @@ engine::Task PotionScript::GoToPouringPositionAndPourCoroutine() {
     pouring = false;
     LetGo();
     co_await engine::WaitSeconds{kBackWait};
-    Play(&gameObject(), "PotionAppear");
+    PlayState(&gameObject(), "PotionAppear");
     inSequence_ = false;
 }
 

@@ -23,10 +23,6 @@ using engine::Vec3;
 
 namespace {
 
-void Play(GameObject* o, const std::string& state) {
-    if (auto* a = o ? o->GetComponent<engine::Animator>() : nullptr) a->Play(state);
-}
-
 void PlayParticles(GameObject* holder) {
     if (auto* p = holder ? holder->GetComponent<engine::ParticleSystem>() : nullptr) p->Play();
 }
@@ -34,41 +30,17 @@ void PlayParticles(GameObject* holder) {
 }  // namespace
 
 void TapingItem::SetItemAwake() {
-    int count = targetItemsCountMin;
-    if (targetItemsCountMin != targetItemsCountMax)
-        count = world().random().Range(targetItemsCountMin, std::max(targetItemsCountMin, targetItemsCountMax));
-    const int available = static_cast<int>(allTargetItems.size());
-    if (count > available) {
-        Log::Warning(gameObject().Path() + ": " + std::to_string(count) + " targets asked for, " +
-                     std::to_string(available) + " there");
-        count = available;
-    }
-    count = std::max(count, 0);
+    const int count = DrawCount();
     for (auto& i : allIndicatorImagesObjectHolders)
         if (GameObject* o = i.get()) o->SetActive(false);
     targetItems.clear();
     itemsDone.clear();
     targetIndices.clear();
     indicatorImagesObjects.clear();
-    for (int n = 0; n < count; ++n) {
-        const int r = world().random().Range(0, static_cast<int>(allTargetItems.size()));
-        targetItems.push_back(allTargetItems[static_cast<size_t>(r)]);
-        allTargetItems.erase(allTargetItems.begin() + r);
-        targetIndices.push_back(r);
-        if (r < static_cast<int>(allIndicatorImagesObjectHolders.size())) {
-            indicatorImagesObjects.push_back(allIndicatorImagesObjectHolders[static_cast<size_t>(r)]);
-            allIndicatorImagesObjectHolders.erase(allIndicatorImagesObjectHolders.begin() + r);
-        }
-        itemsDone.push_back(false);
-    }
+    for (int n = 0; n < count; ++n) DrawOneTarget();
     tapsOnItem = 0;
     canTap = true;
-    for (auto& c : allTargetItems)
-        if (GameObject* o = c.get()) world().Destroy(o);
-    allTargetItems.clear();
-    for (auto& i : allIndicatorImagesObjectHolders)
-        if (GameObject* o = i.get()) world().Destroy(o);
-    allIndicatorImagesObjectHolders.clear();
+    DestroyUndrawn();
     if (swapItemGraphics) ShowActiveGraphics(false);
 }
 
@@ -114,17 +86,11 @@ void TapingItem::GoToPositionAndAnimate(Vec3 targetPosition, float) {
 }
 
 engine::Task TapingItem::GlideSequence(Vec3 targetPosition) {
-    gliding_ = true;
-    HideTray();
-    LockAllItemsNow();
-    if (ItemDragScript* d = Drag()) {
-        d->returnToStartPosition = false;
-        d->isHoldingItem = true;
-    }
+    HoldForGlide();
     const Vec3 goal = LocalGoal(targetPosition);
     co_await GlideTowards(targetPosition);
     GameObject* target = activeGameobject.get();
-    if (ObjectAnimateWhenTargetReached && target) Play(target->Find("AnimationHolder"), target->name() + "Active");
+    if (ObjectAnimateWhenTargetReached && target) PlayState(target->Find("AnimationHolder"), target->name() + "Active");
     // Each target starts its own count; a single count would let only the first one finish.
     tapsOnItem = 0;
     canTap = true;

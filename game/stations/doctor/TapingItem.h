@@ -46,7 +46,6 @@ private:
     engine::Task GlideSequence(engine::Vec3 targetPosition);
     engine::Task TapSequence();
 
-    bool gliding_ = false;
 };
 
 }  // namespace game
