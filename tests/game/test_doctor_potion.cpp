@@ -307,6 +307,17 @@ TEST_F(DoctorPotionWorld, APanelClosedDuringAPourLeavesNothingStuck) {
     EXPECT_TRUE(game->gameFinished);
 }
 
+TEST_F(DoctorPotionWorld, ClosedAtOnceAfterTheWinTheWinIsStillTold) {
+    Build();
+    game->MakePotionAutomatically();
+    for (int i = 0; i < 600 && !game->gameFinished; ++i) Step();
+    ASSERT_TRUE(game->gameFinished);
+    EXPECT_FALSE(Logged("Game finished!"));
+    panel->SetActive(false);
+    EXPECT_TRUE(Logged("Game finished!"));
+    EXPECT_TRUE(flask->GetComponent<ClickItem>()->miniGameCompleted);
+}
+
 TEST_F(DoctorPotionWorld, ClosedUnwonTheFlaskOpensTheGameAgain) {
     Build();
     panel->SetActive(false);

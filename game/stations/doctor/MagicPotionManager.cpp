@@ -205,7 +205,17 @@ engine::Task MagicPotionManager::GameCompletedCoroutine() {
     if (GameObject* b = closeButtonFinishedAnimationHolder.get()) b->SetActive(true);
     SetCloseButtonInteractable(true);
     co_await engine::WaitSeconds{kCompletedDelay};
+    finishLogged_ = true;
     Log::Info("Game finished!");
+}
+
+void MagicPotionManager::OnDisable() {
+    // Closed during the last wait of a win: the win is still told.
+    if (completing_ && !finishLogged_) {
+        finishLogged_ = true;
+        Log::Info("Game finished!");
+    }
+    OnMiniGameClosed();
 }
 
 void MagicPotionManager::OnMiniGameClosed() {

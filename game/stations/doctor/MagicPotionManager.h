@@ -56,7 +56,7 @@ public:
 
     void OnEnable() override;
     // However the panel closes (its button, the back key), the tray comes back.
-    void OnDisable() override { OnMiniGameClosed(); }
+    void OnDisable() override;
     void Update() override;
 
     void StartGame();
@@ -98,6 +98,7 @@ private:
     bool restarting_ = false;
     bool makingSequence_ = false;
     bool completing_ = false;
+    bool finishLogged_ = false;
 };
 
 class PotionScript final : public engine::Component, public engine::PointerDownHandler, public engine::PointerUpHandler {
