@@ -23,7 +23,7 @@ def anims(H):
     return {
         "doctor_potion": {"default": "PotionIdle", "states": [
             state("PotionIdle", 0.1, curves=[rot([[0, 0]]), alpha([[0, 1]]), act("Stream", False)] + sc([[0, 1]])),
-            state("PotionPour", 1.2, curves=[rot([[0, 0], [0.3, -115], [1.0, -115], [1.2, -60]]), act("Stream", False),
+            state("PotionPour", 1.2, curves=[rot([[0, 0], [0.3, -150], [1.0, -150], [1.2, -90]]), act("Stream", False),
                                              {"path": "Stream", "property": "active", "keys": [[0, False], [0.3, True]],
                                               "interpolation": "constant"},
                                              alpha([[0, 1], [1.0, 1], [1.2, 0]])]),
@@ -85,9 +85,11 @@ def panel(H):
         missions.append(obj(f"Mission{k}", [90, 120], [x, 350], [img("potion_berry", raycastTarget=False),
             {"type": "Animator", "controller": "doctor_potion_mission"}, {"type": "PotionScript", "potion": False}],
             [obj("Tick", [56, 56], [40, -46], [img("done", raycastTarget=False)], active=False)]))
-    stream = lambda col: {"type": "ParticleSystem", "playOnAwake": True, "looping": True, "duration": 1, "rateOverTime": 30,
-                          "startLifetime": [0.4, 0.6], "startSpeed": [120, 180], "startSize": [10, 16], "startColor": col,
-                          "shape": "Circle", "shapeRadius": 4, "gravityModifier": 0.6, "sortingLayerName": "UI", "sortingOrder": 20}
+    # Drops from the neck that fall straight down whichever way the bottle is turned.
+    stream = lambda col: {"type": "ParticleSystem", "playOnAwake": True, "looping": True, "duration": 1, "rateOverTime": 40,
+                          "startLifetime": [0.4, 0.7], "startSpeed": [20, 60], "startSize": [12, 18], "startColor": col,
+                          "shape": "Circle", "shapeRadius": 4, "gravityModifier": 0.8, "simulationSpace": "World",
+                          "sortingLayerName": "UI", "sortingOrder": 20}
     potions = []
     for k, name in enumerate(POTIONS):
         row, col = divmod(k, 4)
@@ -96,7 +98,7 @@ def panel(H):
             {"type": "Animator", "controller": "doctor_potion"},
             {"type": "ItemDragScript", "draggingSpeed": 14, "returnToStartPosition": True},
             {"type": "PotionScript", "potionIndex": k, "potion": True}],
-            [obj("Stream", [10, 10], [-30, 50], [stream(POURS[k])], active=False)]))
+            [obj("Stream", [10, 10], [0, 54], [stream(POURS[k])], active=False)]))
     bubbles = {"type": "ParticleSystem", "playOnAwake": True, "looping": True, "duration": 1, "rateOverTime": 4,
                "startLifetime": [0.8, 1.2], "startSpeed": [30, 60], "startSize": [8, 14], "startColor": "#FFFFFFCC",
                "shape": "Circle", "shapeRadius": 36, "gravityModifier": -0.05, "sortingLayerName": "UI", "sortingOrder": 20}
@@ -117,7 +119,7 @@ def panel(H):
                                                    {"type": "BoxCollider2D", "isTrigger": True, "size": [150, 180]}]),
             obj("Bubbles", [10, 10], [0, -40], [bubbles]),
             obj("Puff", [10, 10], [0, 60], [puff]),
-            obj("PourPosition", [10, 10], [20, 200]),
+            obj("PourPosition", [10, 10], [-25, 190]),
         ]),
         obj("Shelf", None, None, None, potions, stretch=True),
         obj("VideoPanel", [130, 130], [-230, 120], None, [
