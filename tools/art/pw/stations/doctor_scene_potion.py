@@ -112,9 +112,9 @@ def panel(H):
         obj("Frames", None, None, None, frames, stretch=True),
         obj("Missions", [640, 160], [0, 0], [{"type": "Animator", "controller": "doctor_potion_missions"}], missions),
         obj("Blender", [220, 300], [0, 60], None, [
-            liquid("Liquid1", "potion_liquid_low", [112, 60], -90),
-            liquid("Liquid2", "potion_liquid_mid", [120, 40], -40),
-            liquid("Liquid3", "potion_liquid_top", [128, 40], 0),
+            liquid("Liquid1", "potion_liquid_low", [112, 60], -36),
+            liquid("Liquid2", "potion_liquid_mid", [120, 40], 12),
+            liquid("Liquid3", "potion_liquid_top", [128, 40], 48),
             obj("BlenderImage", [220, 300], None, [img("potion_blender", raycastTarget=False),
                                                    {"type": "BoxCollider2D", "isTrigger": True, "size": [150, 180]}]),
             obj("Bubbles", [10, 10], [0, -40], [bubbles]),
