@@ -95,12 +95,16 @@ def magic_flask(full):
     glass = "M62 52V34H88V52A44 44 0 1 1 62 52Z"
     clip = d.clip(path(glass, CREAM, None))
     d.add(shadow(75, 142, 44, 6))
-    d.add(path(glass, light(SKY), None, opacity=0.55))
+    d.add(path(glass, light(SKY), None, opacity=0.9 if not full else 0.55))
     if full:
         d.add(g([rect(0, 76, 150, 26, 0, BERRY, None), rect(0, 100, 150, 18, 0, SUN, None),
                  rect(0, 116, 150, 40, 0, LAKE, None), rect(100, 76, 50, 80, 0, BARK, None, opacity=0.15)], extra=clip))
     else:
-        d.add(g([rect(0, 122, 150, 30, 0, light(PLUM), None, opacity=0.6)], extra=clip))
+        # Empty but for three little drops: the colours waiting to be mixed.
+        d.add(g([rect(0, 124, 150, 30, 0, light(PLUM), None, opacity=0.7)], extra=clip))
+        for x, col in ((56, BERRY), (75, SUN), (94, LAKE)):
+            d.add(path("M%s 88Q%s 96 %s 102A7 7 0 1 1 %s 102Q%s 96 %s 88Z" % (f(x), f(x + 1), f(x + 6), f(x - 6), f(x - 1), f(x)),
+                       col, BARK, 2.5))
     d.add(path(glass, None, BARK, 4))
     d.add(ellipse(54, 82, 8, 5, CREAM, None, opacity=0.8))
     d.add(rect(58, 20, 34, 20, 7, WOOD, BARK, 3), rect(58, 20, 34, 7, 3, light(WOOD), None))
