@@ -450,8 +450,7 @@ engine::Task PotionScript::GoToPouringPositionAndPourCoroutine() {
         for (;;) {
             const Vec3 p = transform().position();
             if (std::hypot(goal.x - p.x, goal.y - p.y) < kPourNear) break;
-            const float k = std::min(1.0f, kPourFactor * world().time().deltaTime());
-            transform().SetPosition(p + (goal - p) * k);
+            transform().SetPosition(engine::Lerp(p, goal, kPourFactor * world().time().deltaTime()));
             co_await engine::WaitSeconds{kStep};
         }
         transform().SetPosition(goal);
