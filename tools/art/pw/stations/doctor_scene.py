@@ -304,6 +304,8 @@ tray1.append(potion.flask_item(H, item, A + "magic_flask.png"))
 tray1_mark_xs = potion.layout_tray1(tray1)
 def marks(names, xs):
     return obj("Marks", None, None, None, [obj(n + "Mark", [64, 64], [x + 60, -60], [img("done", raycastTarget=False), {"type": "Animator", "controller": "doctor_mark"}]) for n, x in zip(names, xs)], stretch=True)
+# Tray1 is active at load (Phase0 hides it in the first frame, before anything is drawn), so
+# the flask's ClickItem switches its movement off before the next-phase button gives it back.
 trays = obj("Trays", [760, 300], [0, -530], [{"type": "Animator", "controller": "doctor_phase"}], [
     obj("Tray0", None, None, None, [obj("Items", None, None, None, tray0, stretch=True), marks(["Thermometer", "Stethoscope", "Tweezers", "Needle", "Cuff", "Spray"], [-325, -199, -73, 53, 179, 305])], stretch=True),
     obj("Tray1", None, None, None, [obj("Items", None, None, None, tray1, stretch=True), marks(["Cream", "Bandage", "Tape", "XRay", "Plasters", "Clothes", "MagicPotion"], tray1_mark_xs)], stretch=True),
