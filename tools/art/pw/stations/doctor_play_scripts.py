@@ -8,6 +8,8 @@ import os
 OUT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "tests",
                                    "scripts", "doctor"))
 import sys
+
+import doctor_play_potion as potion
 L = []
 def w(s): L.append(s)
 def hold(item, tx, ty, secs, extra_wait=0.5):
@@ -214,7 +216,7 @@ def finish():
     w("# Dressed: the patient is happy, badge 5 is earned once, the photo ends the visit.")
     hold(T1 + "Clothes", 400, 610, 0.8)
     w("expect anim Canvas/Game/Patient CharacterClothes")
-    w(f"until 1 expect field {LM} DoctorLevelManager.phaseQuestsCompleted [{Q0},6]")
+    w(f"until 1 expect field {LM} DoctorLevelManager.phaseQuestsCompleted [{Q0},7]")
     w('expect log "Cam button phase clicked..."')
     w("until 1 expect active Canvas/PopUps/PopUpBadges")
     w('expect pref Badges "false#false#false#false#false#true#false#false"')
@@ -234,6 +236,7 @@ w(f"until 1 expect field {LM} DoctorLevelManager.phaseQuestsCompleted [{Q0},5]")
 w("expect anim Canvas/Game/Patient/Targets/KneeCut/AnimationHolder KneeCutActive")
 w("until 2 expect inactive Canvas/IngamePopups/PlastersPopup")
 w("wait 1")
+potion.quest(w, f"[{Q0},6]")
 finish()
 w("until 3 expect scene EmptyScene")
 open(OUT + '/doctor_treatment.play', 'w').write("\n".join(L) + "\n")
@@ -331,6 +334,7 @@ w("tap Canvas/IngamePopups/PlastersPopup/AnimationHolder/Body/Choices/Choice1")
 w(f"until 1 expect field {LM} DoctorLevelManager.phaseQuestsCompleted [{Q0},5]")
 w("until 2 expect inactive Canvas/IngamePopups/PlastersPopup")
 w("wait 1")
+potion.quest(w, f"[{Q0},6]")
 finish()
 w("until 6 expect scene MainScene")
 w("wait 1")
@@ -393,3 +397,4 @@ w("pref set SoundOn int 2")
 w(f"tap {ST}/Panel/ButtonSound")
 w("expect pref SoundOn 1")
 open(OUT + '/doctor_settings_and_sound.play', 'w').write("\n".join(L) + "\n")
+potion.scripts(w, L, OUT)
