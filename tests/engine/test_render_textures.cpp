@@ -203,6 +203,53 @@ TEST_F(RenderTextures, ADynamicTextureWithASourceReadsTheMarkedRowsFromItWhenDra
     raw->texture.clear();
 }
 
+TEST_F(RenderTextures, ADynamicTextureWithASourceReachesAWindowsTextureThroughTheChangedRowsOnly) {
+    // A renderer that is not off screen (as in a window) keeps its own streaming texture.
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 4, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(sdl, nullptr);
+    {
+        Renderer r(sdl);
+        // Bottom row first; odd and even rows differ, so rows sent out of order show.
+        auto striped = [](Rgb even, Rgb odd) {
+            std::vector<std::uint8_t> out;
+            for (int row = 0; row < 8; ++row)
+                for (int x = 0; x < 4; ++x) {
+                    const Rgb c = row % 2 ? odd : even;
+                    out.insert(out.end(), {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b), std::uint8_t(255)});
+                }
+            return out;
+        };
+        std::vector<std::uint8_t> pixels = striped(kRed, kGreen);
+        DynamicTexture canvas(4, 8, [&] { return std::span<const std::uint8_t>(pixels); });
+        canvas.filter = DynamicTexture::Filter::Point;
+        auto frame = [&] {
+            r.BeginFrame({4, 8}, {0, 0, 0, 1});
+            const Color white{1, 1, 1, 1};
+            r.DrawQuad(r.Texture(canvas.name()), {Vertex{{-2, -4}, {0, 0}, white}, Vertex{{-2, 4}, {0, 1}, white},
+                                                  Vertex{{2, 4}, {1, 1}, white}, Vertex{{2, -4}, {1, 0}, white}});
+            r.EndFrame();
+        };
+        // Row `row` counted from the bottom, as the canvas counts.
+        auto shown = [&](int row) {
+            const Uint8* p = static_cast<const Uint8*>(target->pixels) + (7 - row) * target->pitch + 4;
+            return Rgb{p[0], p[1], p[2]};
+        };
+        frame();
+        for (int row = 0; row < 8; ++row) EXPECT_RGB_NEAR(shown(row), row % 2 ? kGreen : kRed) << "row " << row;
+        pixels = striped(kBlue, kWhite);
+        canvas.MarkRows(2, 3);
+        frame();
+        for (int row = 0; row < 8; ++row) {
+            const bool sent = row >= 2 && row <= 4;
+            EXPECT_RGB_NEAR(shown(row), sent ? (row % 2 ? kWhite : kBlue) : (row % 2 ? kGreen : kRed)) << "row " << row;
+        }
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
+}
+
 TEST_F(RenderTextures, ADynamicTextureFirstDrawnWhileItsSourceIsEmptyShowsItOnceItComes) {
     std::vector<std::uint8_t> pixels;
     DynamicTexture canvas(4, 8, [&] { return std::span<const std::uint8_t>(pixels); });
