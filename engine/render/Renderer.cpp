@@ -298,8 +298,10 @@ void Renderer::TrimLevels() {
 size_t Renderer::heldPictureBytes() const {
     size_t bytes = 0;
     for (const auto& [path, id] : byPath_)
-        for (const SDL_Surface* p : entries_[static_cast<size_t>(id)].pixels)
-            if (p) bytes += static_cast<size_t>(p->h) * static_cast<size_t>(p->pitch);
+        for (SDL_Texture* level : entries_[static_cast<size_t>(id)].levels) {
+            int w = 0, h = 0;
+            if (level && SDL_QueryTexture(level, nullptr, nullptr, &w, &h) == 0) bytes += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+        }
     return bytes;
 }
 

@@ -63,7 +63,7 @@ public:
     // A picture's levels finer than any it was drawn from lose their pixels once it has
     // been loaded this long; a draw that needs one reads the picture again.
     static constexpr std::uint64_t kFramesBeforeTrim = 120;
-    // Bytes of pixels held by the loaded pictures' levels (for tests and measurements).
+    // Bytes of the loaded pictures' levels held, 4 a pixel (for tests and measurements).
     size_t heldPictureBytes() const;
 
     SDL_Renderer* sdl() const { return sdl_; }

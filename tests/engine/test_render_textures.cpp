@@ -367,8 +367,7 @@ TEST_F(RenderTextures, APictureDrawnSmallLetsItsFinerLevelsGoAndDrawsTheSameWhen
                         Vertex{{h - lean, h}, {1, 1}, {1, 1, 1, 1}}, Vertex{{h, -h}, {1, 0}, {1, 1, 1, 1}}});
         r.EndFrame();
     };
-    auto picture = [](const Renderer& r) {
-        const SDL_Surface* s = r.surface();
+    auto picture = [](const SDL_Surface* s) {
         std::vector<std::uint8_t> bytes;
         for (int y = 0; y < s->h; ++y) {
             const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
@@ -376,12 +375,35 @@ TEST_F(RenderTextures, APictureDrawnSmallLetsItsFinerLevelsGoAndDrawsTheSameWhen
         }
         return bytes;
     };
+    // Off screen (the renderer's own rasteriser) and as in a window (SDL's copies and triangles).
+    struct Target {
+        SDL_Surface* surface = nullptr;
+        SDL_Renderer* sdl = nullptr;
+        std::unique_ptr<Renderer> renderer;
+        explicit Target(bool offscreen) {
+            std::string error;
+            if (offscreen) {
+                renderer = Renderer::Offscreen(64, 64, error);
+                return;
+            }
+            surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+            sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+            if (sdl) renderer = std::make_unique<Renderer>(sdl);
+        }
+        ~Target() {
+            renderer.reset();
+            if (sdl) SDL_DestroyRenderer(sdl);
+            if (surface) SDL_FreeSurface(surface);
+        }
+        const SDL_Surface* picture() const { return surface ? surface : renderer->surface(); }
+    };
+    for (const bool offscreen : {true, false})
     for (const bool turned : {false, true}) {
-        SCOPED_TRACE(turned ? "turned" : "upright");
-        std::string error;
-        auto r = Renderer::Offscreen(64, 64, error);
-        auto fresh = Renderer::Offscreen(64, 64, error);
-        ASSERT_TRUE(r && fresh) << error;
+        SCOPED_TRACE(std::string(offscreen ? "off screen, " : "window, ") + (turned ? "turned" : "upright"));
+        Target target(offscreen), reference(offscreen);
+        ASSERT_TRUE(target.renderer && reference.renderer);
+        Renderer* r = target.renderer.get();
+        Renderer* fresh = reference.renderer.get();
         r->SetAssetRoots({{}, dir_ / "assets"});
         fresh->SetAssetRoots({{}, dir_ / "assets"});
         frame(*r, 16, turned);
@@ -389,13 +411,13 @@ TEST_F(RenderTextures, APictureDrawnSmallLetsItsFinerLevelsGoAndDrawsTheSameWhen
         for (std::uint64_t i = 0; i < 2 * Renderer::kFramesBeforeTrim; ++i) frame(*r, 16, turned);
         EXPECT_LT(r->heldPictureBytes(), whole / 8);  // 64 and 32 pixels a side let go
         frame(*fresh, 16, turned);
-        EXPECT_EQ(picture(*r), picture(*fresh));
+        EXPECT_EQ(picture(target.picture()), picture(reference.picture()));
 
         // Drawn at full size again: read again, and the same pixels as a renderer that kept them.
         frame(*r, 64, turned);
         frame(*fresh, 64, turned);
         EXPECT_EQ(r->heldPictureBytes(), whole);
-        EXPECT_EQ(picture(*r), picture(*fresh));
+        EXPECT_EQ(picture(target.picture()), picture(reference.picture()));
         EXPECT_EQ(r->missingCount(), 0u);
     }
 }
