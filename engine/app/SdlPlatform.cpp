@@ -363,8 +363,10 @@ int Application::RunWindowed() {
     const std::string noDisplay = options_.programName +
         ": no display found: use --headless --script FILE (or --headless --monkey SEED) to play without a window";
     // Nothing to show a window on: the desktop back ends' own complaints would say less than ours.
+#if !defined(__EMSCRIPTEN__)  // a page always has its canvas
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM,offscreen");
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << noDisplay << " (" << SDL_GetError() << ")\n";
         return 2;
