@@ -107,25 +107,28 @@ def chromium_binary():
 
 
 def process_tree_ticks(root_pid):
-    """CPU ticks (user + system) of a process and all its descendants."""
-    children = {}
-    ticks = {}
+    """CPU ticks (user + system) of a process and all its descendants, and of its renderers alone."""
+    children, ticks, renderer = {}, {}, set()
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
             continue
         try:
             with open(f"/proc/{entry}/stat") as f:
                 fields = f.read().rsplit(")", 1)[1].split()
+            with open(f"/proc/{entry}/cmdline", "rb") as f:
+                if b"--type=renderer" in f.read():
+                    renderer.add(int(entry))
         except OSError:
             continue
         children.setdefault(int(fields[1]), []).append(int(entry))
         ticks[int(entry)] = int(fields[11]) + int(fields[12])
-    total, todo = 0, [root_pid]
+    total, own, todo = 0, 0, [root_pid]
     while todo:
         pid = todo.pop()
         total += ticks.get(pid, 0)
+        own += ticks.get(pid, 0) if pid in renderer else 0
         todo.extend(children.get(pid, []))
-    return total
+    return total, own
 
 
 def main():
@@ -186,14 +189,16 @@ def main():
         kept = play("web-reload-check") == "0"
         idle = ""
         if args.idle_cpu > 0:
-            page.call("Page.navigate", url=base)
+            page.call("Page.navigate", url=base + os.environ.get("PW_WEBTEST_IDLE_HASH", ""))
             page.wait_for("typeof Module !== 'undefined' && Module.pwFirstFrame !== undefined", 30)
             page.pump(12)  # the intro plays, the map opens
             hz = os.sysconf("SC_CLK_TCK")
-            before, t0 = process_tree_ticks(browser.pid), time.time()
+            (all0, page0), t0 = process_tree_ticks(browser.pid), time.time()
             page.pump(args.idle_cpu)
-            used = (process_tree_ticks(browser.pid) - before) / hz
-            idle = f" idle_map_cpu_pct={100 * used / (time.time() - t0):.1f}"
+            (all1, page1), seconds = process_tree_ticks(browser.pid), time.time() - t0
+            # The page's own process (where the game runs) and the whole browser (compositing too).
+            idle = (f" idle_map_cpu_pct={100 * (page1 - page0) / hz / seconds:.1f}"
+                    f" idle_map_browser_cpu_pct={100 * (all1 - all0) / hz / seconds:.1f}")
         failures.extend(page.errors)
         sizes = {n: os.path.getsize(os.path.join(site, "pinewander." + n)) for n in ("wasm", "js", "data")}
         packed = {}

@@ -108,7 +108,7 @@ public:
         }
         // A software renderer's picture goes to the window as it is, not through an OpenGL upload.
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+        renderer_ = WebGlOnCpu() ? nullptr : SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
         if (renderer_ && DrawsOnCpu(renderer_)) {
             // OpenGL emulated on the processor costs several times SDL's own software drawing.
             SDL_DestroyRenderer(renderer_);
@@ -222,6 +222,13 @@ public:
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app_.Focus(true);
                     if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app_.Pause(true);
                     if (e.window.event == SDL_WINDOWEVENT_RESTORED) app_.Pause(false);
+#if defined(__EMSCRIPTEN__)
+                    // A page's tab put away is a minimised window: paused, the store saved.
+                    if (e.window.event == SDL_WINDOWEVENT_HIDDEN) app_.Pause(true);
+                    if (e.window.event == SDL_WINDOWEVENT_SHOWN && pausedByPage_) app_.Pause(false);
+                    if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                        pausedByPage_ = e.window.event == SDL_WINDOWEVENT_HIDDEN;
+#endif
                     if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                         e.window.event == SDL_WINDOWEVENT_SHOWN)
                         redraw_ = true;
@@ -294,6 +301,31 @@ private:
                gl.find("Software Rasterizer") != std::string::npos || gl.find("SWR") != std::string::npos;
     }
 
+    // The browser's WebGL drawn by the processor (no graphics card): SDL's own software
+    // drawing into the canvas costs a third of it. The page's GL names itself only through
+    // the debug extension.
+    static bool WebGlOnCpu() {
+#if defined(__EMSCRIPTEN__)
+        const bool onCpu = EM_ASM_INT({
+            try {
+                const gl = document.createElement("canvas").getContext("webgl");
+                if (!gl) return 0;
+                const info = gl.getExtension("WEBGL_debug_renderer_info");
+                const name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
+                const lose = gl.getExtension("WEBGL_lose_context");
+                if (lose) lose.loseContext();
+                return /SwiftShader|llvmpipe|softpipe|Software/i.test(name) ? 1 : 0;
+            } catch (e) {
+                return 0;
+            }
+        }) != 0;
+        if (onCpu) Log::Info("The browser draws WebGL on the processor: drawing with SDL's software renderer");
+        return onCpu;
+#else
+        return false;
+#endif
+    }
+
     // SDL finger ids are arbitrary; the game sees 0, 1, ... in press order.
     int FingerId(SDL_FingerID id, bool release) {
         for (size_t i = 0; i < fingers_.size(); ++i)
@@ -330,6 +362,9 @@ private:
     static constexpr double kIdleAfterSeconds = 2.0;
     bool redraw_ = true;
     bool drawnOnce_ = false;
+#if defined(__EMSCRIPTEN__)
+    bool pausedByPage_ = false;
+#endif
 };
 
 void Application::ShowProblem(const std::string& title, const std::string& text, bool fatal) {
