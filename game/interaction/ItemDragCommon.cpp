@@ -17,10 +17,6 @@ engine::Vec3 ScreenToWorldPoint(const engine::World& world, engine::Vec2 screen)
     return {p.x, p.y, engine::CameraPose{}.z};
 }
 
-engine::Vec3 Lerp(const engine::Vec3& from, const engine::Vec3& to, float t) {
-    return from + (to - from) * std::clamp(t, 0.0f, 1.0f);
-}
-
 void ShowIndicator(engine::Collider2D& target, bool show) {
     engine::GameObject* indicator = target.gameObject().Find("Indicator");
     if (!indicator) {

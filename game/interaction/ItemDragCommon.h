@@ -24,8 +24,7 @@ namespace game::itemdrag {
 // centre's mapping when the scene has no camera).
 engine::Vec3 ScreenToWorldPoint(const engine::World& world, engine::Vec2 screen);
 
-// From `from` towards `to` by `t`, with t kept within 0..1.
-engine::Vec3 Lerp(const engine::Vec3& from, const engine::Vec3& to, float t);
+using engine::Lerp;
 
 // Shows or hides the target's child "Indicator"; a target without one is logged.
 void ShowIndicator(engine::Collider2D& target, bool show);

@@ -55,4 +55,25 @@ void ItemPhases::SetItemsEnabled(int index, bool enabled, bool logNames) const {
     }
 }
 
+bool ItemPhases::ItemDone(PhaseProgress p) const {
+    // After the last phase nothing is left to count: what it earns is earned once.
+    if (p.allPhasesDone) {
+        Log::Warning(owner_ + ".ItemDoneInPhase: all phases are already done");
+        return false;
+    }
+    ++p.itemsDoneInCurrentPhase;
+    return p.itemsDoneInCurrentPhase >= p.itemsInCurrentPhase;
+}
+
+PhaseStep ItemPhases::MoveOn(PhaseProgress p) const {
+    if (p.allPhasesDone) return PhaseStep::kNothing;
+    Play(p.currentPhase, "PhaseDepart");
+    if (p.currentPhase >= static_cast<int>(phases_.size()) - 1) return PhaseStep::kLastDone;
+    ++p.currentPhase;
+    p.itemsDoneInCurrentPhase = 0;
+    p.itemsInCurrentPhase = ItemCount(p.currentPhase);
+    Play(p.currentPhase, "PhaseArrive");
+    return PhaseStep::kArrived;
+}
+
 }  // namespace game

@@ -16,6 +16,21 @@ class GameObject;
 
 namespace game {
 
+// A phased station's own counters (its reflected fields), which the kit moves on.
+struct PhaseProgress {
+    int& currentPhase;
+    int& itemsDoneInCurrentPhase;
+    int& itemsInCurrentPhase;
+    bool& allPhasesDone;
+};
+
+// What moving on from a phase came to.
+enum class PhaseStep {
+    kNothing,   // all phases were already done
+    kLastDone,  // the last phase departed; the station finishes
+    kArrived,   // the next phase arrived with its count reset
+};
+
 class ItemPhases {
 public:
     ItemPhases(const std::vector<engine::Ref<engine::GameObject>>& phases, std::string_view owner)
@@ -30,6 +45,12 @@ public:
     // Switches every item of the phase on or off through its OtherBasicEffects;
     // `logNames` logs each item's name first.
     void SetItemsEnabled(int index, bool enabled, bool logNames = false) const;
+
+    // Counts one more item done; true when that completes the current phase.
+    // Once all phases are done nothing is counted (warned as "<owner>.ItemDoneInPhase").
+    bool ItemDone(PhaseProgress p) const;
+    // Departs the current phase and brings the next one in, unless it was the last.
+    PhaseStep MoveOn(PhaseProgress p) const;
 
 private:
     const std::vector<engine::Ref<engine::GameObject>>& phases_;

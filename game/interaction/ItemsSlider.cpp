@@ -168,17 +168,21 @@ void ItemsSlider::SetItems() {
 
 // --- paging -----------------------------------------------------------------
 
-void ItemsSlider::ChangeNext() {
-    const int n = ItemCount();
-    if (n <= 0) {
+bool ItemsSlider::CanPage(const char* what) const {
+    if (ItemCount() <= 0) {
         Warn("no items to page through");
-        return;
+        return false;
     }
     if (!setUp_) {
-        Warn("ChangeNext before the panels were measured; skipped");
-        return;
+        Warn(std::string(what) + " before the panels were measured; skipped");
+        return false;
     }
-    if (!PanelsReady("ChangeNext")) return;
+    return PanelsReady(what);
+}
+
+void ItemsSlider::ChangeNext() {
+    if (!CanPage("ChangeNext")) return;
+    const int n = ItemCount();
     ActiveItemNo = ActiveItemNo >= n ? 1 : ActiveItemNo + 1;
     LoadItem(Panel(0), ActiveItemNo == n ? 0 : ActiveItemNo);
     std::rotate(ItemPanels.begin(), ItemPanels.begin() + 1, ItemPanels.end());
@@ -187,16 +191,8 @@ void ItemsSlider::ChangeNext() {
 }
 
 void ItemsSlider::ChangePrevious() {
+    if (!CanPage("ChangePrevious")) return;
     const int n = ItemCount();
-    if (n <= 0) {
-        Warn("no items to page through");
-        return;
-    }
-    if (!setUp_) {
-        Warn("ChangePrevious before the panels were measured; skipped");
-        return;
-    }
-    if (!PanelsReady("ChangePrevious")) return;
     ActiveItemNo = ActiveItemNo <= 1 ? n : ActiveItemNo - 1;
     LoadItem(Panel(2), ActiveItemNo == 1 ? n - 1 : ActiveItemNo - 2);
     std::rotate(ItemPanels.begin(), ItemPanels.begin() + 2, ItemPanels.end());

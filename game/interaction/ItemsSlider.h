@@ -95,6 +95,8 @@ private:
     int ItemCount() const { return static_cast<int>(ItemSprites.size()); }
     engine::GameObject* Panel(int i) const;
     bool PanelsReady(const char* what) const;
+    // Items to page through, measured panels and all three in place; logs what is missing.
+    bool CanPage(const char* what) const;
     float PanelX(int i) const;  // from the slider's x
     engine::Vec3 PanelPos(int i) const;
     void SetPanelPos(int i, const engine::Vec3& pos);

@@ -284,9 +284,8 @@ void MenuManager::SetTextAt(const std::string& path, const std::string& text) {
 }
 
 void MenuManager::ShowPopUpMessage(const std::string& messageTitleText, const std::string& messageText) {
-    SetTextAt(kMessage + "/AnimationHolder/Body/HeaderHolder/TextHeader", messageTitleText);
-    SetTextAt(kMessage + "/AnimationHolder/Body/ContentHolder/TextBG/TextMessage", messageText);
-    ShowPopUpMenu(gameObject().Find(kMessage));
+    ShowPopUpMessageTitleText(messageTitleText);
+    ShowPopUpMessageCustomMessageText(messageText);
 }
 
 void MenuManager::ShowPopUpMessageTitleText(const std::string& messageTitleText) {
@@ -300,9 +299,8 @@ void MenuManager::ShowPopUpMessageCustomMessageText(const std::string& messageTe
 }
 
 void MenuManager::ShowPopUpDialog(const std::string& dialogTitleText, const std::string& dialogMessageText) {
-    SetTextAt(kDialog + "/AnimationHolder/Body/HeaderHolder/TextHeader", dialogTitleText);
-    SetTextAt(kDialog + "/AnimationHolder/Body/ContentHolder/TextBG/TextDialog", dialogMessageText);
-    ShowPopUpMenu(gameObject().Find(kDialog));
+    ShowPopUpDialogTitleText(dialogTitleText);
+    ShowPopUpDialogCustomMessageText(dialogMessageText);
 }
 
 void MenuManager::ShowPopUpDialogTitleText(const std::string& dialogTitleText) {

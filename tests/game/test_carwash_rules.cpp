@@ -116,7 +116,7 @@ TEST(CarWashPhases, NextToolSkipsDroppedAndDoneJobs) {
     EXPECT_EQ(NextTool("01,02,05,08,09,", "03,04,06,07,10,11,"), 12);
 }
 
-TEST(CarWashBubbles, StarsArriveAtTheSpotsThePartNames) {
+TEST(CarWashBubbles, StarsArriveAtTheirSpotCounts) {
     auto arrivals = [](int n) {
         std::vector<int> at;
         int stars = 0;

@@ -36,25 +36,13 @@ void CampFireLevelManager::Start() {
 
 void CampFireLevelManager::ItemDoneInPhase() {
     // After the last phase nothing is left to count: the badge is earned once.
-    if (allPhasesDone) {
-        Log::Warning("CampFireLevelManager.ItemDoneInPhase: all phases are already done");
-        return;
-    }
-    ++itemsDoneInCurrentPhase;
-    if (itemsDoneInCurrentPhase >= itemsInCurrentPhase) NextPhase();
+    if (Phases().ItemDone(Progress())) NextPhase();
 }
 
 void CampFireLevelManager::NextPhase() {
-    if (allPhasesDone) return;
-    Phases().Play(currentPhase, "PhaseDepart");
-    if (currentPhase >= static_cast<int>(gamePhases.size()) - 1) {
-        AllPhasesDone();
-        return;
-    }
-    ++currentPhase;
-    itemsDoneInCurrentPhase = 0;
-    itemsInCurrentPhase = Phases().ItemCount(currentPhase);
-    Phases().Play(currentPhase, "PhaseArrive");
+    const PhaseStep step = Phases().MoveOn(Progress());
+    if (step == PhaseStep::kLastDone) AllPhasesDone();
+    if (step != PhaseStep::kArrived) return;
     switch (currentPhase) {
         case 1:
             SetPhaseEnabled(1, true);

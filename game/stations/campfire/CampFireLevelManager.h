@@ -46,6 +46,7 @@ public:
 
 private:
     ItemPhases Phases() const { return ItemPhases(gamePhases, "CampFireLevelManager"); }
+    PhaseProgress Progress() { return {currentPhase, itemsDoneInCurrentPhase, itemsInCurrentPhase, allPhasesDone}; }
     void AskForDragHint(int pairIndex);
 };
 

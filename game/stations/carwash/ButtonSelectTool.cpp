@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
+#include "game/stations/carwash/CarWashHelpers.h"
 #include "game/stations/carwash/CarWashSoundManager.h"
 
 namespace game {
@@ -16,7 +17,7 @@ void ButtonControll::Awake() {
 }
 
 void ButtonControll::SetAnimBool(bool on) {
-    if (engine::Animator* a = anim.get(); a && a->isActiveAndEnabled()) a->SetBool("bPointerIn", on);
+    carwash::SetAnimBool(anim.get(), "bPointerIn", on);
 }
 
 void ButtonControll::OnPointerDown(engine::PointerEventData&) {
@@ -48,8 +49,8 @@ void ButtonSelectTool::AddStar(int n) {
     if (n < 1 || n > 5) return;
     stars = n;
     if (engine::GameObject* star = gameObject().Find("HolderStars/Star" + std::to_string(n)))
-        if (auto* a = star->GetComponent<engine::Animator>(); a && a->isActiveAndEnabled()) a->SetBool("starAchieved", true);
-    if (auto* sound = CarWashSoundManager::Instance(world())) sound->Play_Sound(sound->Star.get());
+        carwash::SetAnimBool(star->GetComponent<engine::Animator>(), "starAchieved", true);
+    if (auto* sound = carwash::Sounds(world())) sound->Play_Sound(sound->Star.get());
     if (n == 5) {
         if (engine::Animator* a = anim.get(); a && a->isActiveAndEnabled()) a->SetTrigger("ActionComplete");
         if (engine::Button* b = btn.get()) b->SetInteractable(false);
@@ -59,8 +60,7 @@ void ButtonSelectTool::AddStar(int n) {
 void ButtonSelectTool::ResetAllStars() {
     for (int i = 1; i <= 5; ++i)
         if (engine::GameObject* star = gameObject().Find("HolderStars/Star" + std::to_string(i)))
-            if (auto* a = star->GetComponent<engine::Animator>(); a && a->isActiveAndEnabled())
-                a->SetBool("starAchieved", false);
+            carwash::SetAnimBool(star->GetComponent<engine::Animator>(), "starAchieved", false);
     if (engine::Button* b = btn.get()) b->SetInteractable(true);
 }
 

@@ -1,4 +1,5 @@
 // The car wash level flow.
+#include "game/stations/carwash/CarWashHelpers.h"
 #include "game/stations/carwash/CarWashLevelManager.h"
 
 #include "engine/anim/Animator.h"
@@ -65,20 +66,7 @@ void CarWashLevelManager::Awake() {
 void CarWashLevelManager::Start() { StartSequence(StartSequenceBody()); }
 
 engine::GameObject* CarWashLevelManager::FindAnywhere(const std::string& path) const {
-    if (engine::GameObject* o = world().Find(path); o && o->IsAlive()) return o;
-    // Hidden objects count too: the tools and the tank may start switched off.
-    engine::GameObject* found = nullptr;
-    const std::string tail = "/" + path;
-    world().ForEachObject([&](engine::GameObject& o) {
-        if (!o.IsAlive()) return true;
-        const std::string p = o.Path();
-        if (p == path || (p.size() > tail.size() && p.compare(p.size() - tail.size(), tail.size(), tail) == 0)) {
-            found = &o;
-            return false;
-        }
-        return true;
-    });
-    return found;
+    return carwash::FindIncludingHidden(world(), path);
 }
 
 engine::Task CarWashLevelManager::StartSequenceBody() {
@@ -244,9 +232,7 @@ void CarWashLevelManager::StopSource(const char* name) {
 }
 
 void CarWashLevelManager::DisableAllTools() {
-    Tutorial::tutorialState.clear();
-    Tutorial::timeWaitToShowHelp = Tutorial::PeriodToShowHelp;
-    Tutorial::bPause = true;
+    ResetTutorialBetweenJobs();
     CancelInvoke("TestBubbles");
     Show(FuelTank.get(), false);
     if (engine::GameObject* g = GasPump.get()) g->SendMessage("DisableGasPump");
@@ -459,7 +445,7 @@ engine::Task CarWashLevelManager::ShowRotatingBrush() {
     if (!gantry) co_return;
     if (!animRotatingBrush && gantry->childCount() > 0)
         animRotatingBrush.Reset(gantry->GetChild(0)->GetComponent<engine::Animator>());
-    if (engine::Animator* a = animRotatingBrush.get(); a && a->isActiveAndEnabled()) a->SetBool("bClean", true);
+    carwash::SetAnimBool(animRotatingBrush.get(), "bClean", true);
     gantry->transform().SetPosition(home);
     ResetStars("btnRotatingBrush");
     CancelInvoke("TestBubbles");
@@ -487,7 +473,7 @@ engine::Task CarWashLevelManager::ShowRotatingBrush() {
     co_await engine::WaitSeconds{1.0f};
     if ((sounds = CarWashSoundManager::Instance(world()))) sounds->Stop_Sound(sounds->RotatingBrush.get());
     co_await engine::WaitSeconds{0.8f};
-    if (engine::Animator* a = animRotatingBrush.get(); a && a->isActiveAndEnabled()) a->SetBool("bClean", false);
+    carwash::SetAnimBool(animRotatingBrush.get(), "bClean", false);
     co_await engine::EndOfFrame{};
     if (gantry) gantry->SetActive(false);
     bubblesCount = 0;
@@ -498,7 +484,7 @@ engine::Task CarWashLevelManager::ShowRotatingBrush() {
 engine::Task CarWashLevelManager::HideRotatingBrush() {
     if (showBrushRunning_) StopSequence(showBrush_);
     showBrushRunning_ = false;
-    if (engine::Animator* a = animRotatingBrush.get(); a && a->isActiveAndEnabled()) a->SetBool("bClean", false);
+    carwash::SetAnimBool(animRotatingBrush.get(), "bClean", false);
     co_await engine::EndOfFrame{};
     if (!showBrushRunning_) Show(RotatingBrush.get(), false);
 }
@@ -531,9 +517,7 @@ engine::Task CarWashLevelManager::NextGarageBody() {
 engine::Task CarWashLevelManager::NextToolsButtons() {
     co_await engine::WaitSeconds{0.5f};
     HighlightNextToolButton();
-    Tutorial::timeWaitToShowHelp = Tutorial::PeriodToShowHelp;
-    Tutorial::tutorialState.clear();
-    Tutorial::bPause = true;
+    ResetTutorialBetweenJobs();
     // A second bay with nothing to do (no tools for either pair yet) is done at once.
     if (TestSecondActions()) AllItemsDone();
 }

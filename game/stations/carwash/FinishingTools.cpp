@@ -13,6 +13,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Graphic.h"
 #include "game/RunReset.h"
+#include "game/stations/carwash/CarWashHelpers.h"
 #include "game/stations/carwash/CarWashLevelManager.h"
 #include "game/stations/carwash/CarWashRules.h"
 #include "game/stations/carwash/CarWashSoundManager.h"
@@ -20,17 +21,13 @@
 
 namespace game {
 
+using carwash::SetAlpha;
+using carwash::Sounds;
 using carwash::kUnit;
 using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-
-void SetAlpha(engine::Graphic* g, float a) {
-    if (g) g->color.a = engine::Clamp01(a);
-}
-
-CarWashSoundManager* Sounds(engine::World& w) { return CarWashSoundManager::Instance(w); }
 
 void RemoveEntry(std::string& list, const std::string& entry) {
     if (auto at = list.find(entry); at != std::string::npos) list.erase(at, entry.size());
@@ -54,12 +51,11 @@ void Emit(engine::ParticleSystem* ps, bool on) {
 
 // ------------------------------------------------------------------- HandTool
 void HandTool::SetAnim(bool on) {
-    if (engine::Animator* a = anim.get(); a && a->isActiveAndEnabled()) a->SetBool(AnimBool(), on);
+    carwash::SetAnimBool(anim.get(), AnimBool(), on);
 }
 
 void HandTool::Follow(Vec2 screen, float top) {
-    const Vec2 p = engine::ScreenToWorld(world(), screen);
-    Vec3 pos{p.x + diffPos.x, p.y + diffPos.y, transform().position().z};
+    Vec3 pos = carwash::Dragged(world(), transform(), screen, diffPos);
     pos.y = std::clamp(pos.y, -2 * kUnit, top * kUnit);
     transform().SetPosition(pos);
     if (Turns()) transform().SetEulerZ(15 * pos.y / kUnit + 5 * pos.x / kUnit);
@@ -71,11 +67,9 @@ void HandTool::OnBeginDrag(engine::PointerEventData& e) {
     Began();
     bDrag = true;
     Tutorial::bPause = true;
-    const Vec2 p = engine::ScreenToWorld(world(), e.position);
     x = e.position.x;
     y = e.position.y;
-    const Vec3 pos = transform().position();
-    diffPos = {pos.x - p.x, pos.y - p.y, 0};
+    diffPos = carwash::GrabOffset(world(), transform(), e.position);
     SetAnim(true);
     if (auto* s = Sounds(world())) s->Play_Sound(Sound());
 }
@@ -95,10 +89,7 @@ void HandTool::EndDrag(bool place, Vec2 screen) {
     SetAnim(false);
     bDrag = false;
     // Put away while held: the level flow holds the tutorial then, so it stays held.
-    if (place) {
-        Tutorial::timeWaitToShowHelp = Tutorial::PeriodToShowHelp;
-        Tutorial::bPause = false;
-    }
+    if (place) Tutorial::ReleaseFromTool();
     if (auto* s = Sounds(world())) s->Stop_Sound(Sound());
     Ended();
 }

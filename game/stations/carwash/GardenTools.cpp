@@ -14,6 +14,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Graphic.h"
+#include "game/stations/carwash/CarWashHelpers.h"
 #include "game/stations/carwash/CarWashLevelManager.h"
 #include "game/stations/carwash/CarWashRules.h"
 #include "game/stations/carwash/CarWashSoundManager.h"
@@ -21,22 +22,12 @@
 
 namespace game {
 
+using carwash::Distance2D;
+using carwash::Sounds;
 using carwash::kUnit;
+using engine::Lerp;
 using engine::Vec2;
 using engine::Vec3;
-
-namespace {
-
-CarWashSoundManager* Sounds(engine::World& w) { return CarWashSoundManager::Instance(w); }
-
-float Distance2D(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return a + (b - a) * t;
-}
-
-}  // namespace
 
 // ----------------------------------------------------------------- LeafBlower
 void LeafBlower::Awake() {
@@ -62,8 +53,7 @@ void LeafBlower::Start() {
 }
 
 void LeafBlower::Place(Vec2 screen, float top) {
-    const Vec2 p = engine::ScreenToWorld(world(), screen);
-    Vec3 pos{p.x + diffPos.x, p.y + diffPos.y, transform().position().z};
+    Vec3 pos = carwash::Dragged(world(), transform(), screen, diffPos);
     pos.y = std::clamp(pos.y, -3 * kUnit, top * kUnit);
     transform().SetPosition(pos);
 }
@@ -72,11 +62,9 @@ void LeafBlower::OnBeginDrag(engine::PointerEventData& e) {
     if (!bEnableDrag) return;
     InvokeRepeating("TestClean", 0.3f, 0.3f);
     bDrag = true;
-    const Vec2 p = engine::ScreenToWorld(world(), e.position);
     x = e.position.x;
     y = e.position.y;
-    const Vec3 pos = transform().position();
-    diffPos = {pos.x - p.x, pos.y - p.y, 0};
+    diffPos = carwash::GrabOffset(world(), transform(), e.position);
     Tutorial::bPause = true;
 }
 

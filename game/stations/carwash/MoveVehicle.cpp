@@ -13,6 +13,7 @@
 #include "engine/platform/Random.h"
 #include "engine/ui/Graphic.h"
 #include "game/RunReset.h"
+#include "game/stations/carwash/CarWashHelpers.h"
 #include "game/stations/carwash/CarWashLevelManager.h"
 #include "game/stations/carwash/CarWashRules.h"
 #include "game/stations/carwash/CarWashSoundManager.h"
@@ -21,33 +22,13 @@
 namespace game {
 
 using carwash::kUnit;
+using engine::Lerp;
 using engine::Vec3;
 
 namespace {
 
-Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return a + (b - a) * t;
-}
-
 void SetShown(const engine::Ref<engine::Graphic>& g, bool on) {
     if (engine::Graphic* graphic = g.get()) graphic->SetEnabled(on);
-}
-
-engine::GameObject* FindIncludingHidden(engine::World& world, const std::string& path) {
-    if (engine::GameObject* o = world.Find(path); o && o->IsAlive()) return o;
-    engine::GameObject* found = nullptr;
-    const std::string tail = "/" + path;
-    world.ForEachObject([&](engine::GameObject& o) {
-        if (!o.IsAlive()) return true;
-        const std::string p = o.Path();
-        if (p == path || (p.size() > tail.size() && p.compare(p.size() - tail.size(), tail.size(), tail) == 0)) {
-            found = &o;
-            return false;
-        }
-        return true;
-    });
-    return found;
 }
 
 }  // namespace
@@ -125,7 +106,7 @@ void MoveVehicle::Off(engine::GameObject* o) const {
 
 bool MoveVehicle::JobAvailable(int job) const {
     const carwash::JobInfo* info = carwash::Job(job);
-    if (!info || !FindIncludingHidden(world(), info->tool)) return false;
+    if (!info || !carwash::FindIncludingHidden(world(), info->tool)) return false;
     // Stains are only a job where the vehicle has them.
     if (job == 4) return Child("Mask/Stains/stain1") != nullptr;
     if (job == 6) return Child("Bubbles") != nullptr;

@@ -16,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rope2D.h"
 #include "engine/platform/Log.h"
+#include "game/stations/carwash/CarWashHelpers.h"
 #include "game/stations/carwash/CarWashLevelManager.h"
 #include "game/stations/carwash/CarWashRules.h"
 #include "game/stations/carwash/CarWashSoundManager.h"
@@ -23,20 +24,15 @@
 
 namespace game {
 
+using carwash::Distance2D;
+using carwash::SetAnimBool;
+using carwash::Sounds;
 using carwash::kUnit;
+using engine::Lerp;
 using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-
-CarWashSoundManager* Sounds(engine::World& w) { return CarWashSoundManager::Instance(w); }
-
-float Distance2D(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return a + (b - a) * t;
-}
 
 void HoldTutorialAndHidePointer(engine::World& w) {
     Tutorial::bPause = true;
@@ -81,15 +77,10 @@ void TirePump::Update() {
     }
 }
 
-void TirePump::Grab(Vec2 screen) {
-    const Vec2 p = engine::ScreenToWorld(world(), screen);
-    const Vec3 pos = transform().position();
-    diffPos = {pos.x - p.x, pos.y - p.y, 0};
-}
+void TirePump::Grab(Vec2 screen) { diffPos = carwash::GrabOffset(world(), transform(), screen); }
 
 void TirePump::Place(Vec2 screen, float top) {
-    const Vec2 p = engine::ScreenToWorld(world(), screen);
-    Vec3 pos{p.x + diffPos.x, p.y + diffPos.y, transform().position().z};
+    Vec3 pos = carwash::Dragged(world(), transform(), screen, diffPos);
     pos.y = std::clamp(pos.y, -2 * kUnit, top * kUnit);
     transform().SetPosition(pos);
 }
@@ -138,7 +129,7 @@ engine::Task TirePump::StartP(engine::Ref<engine::GameObject> valve) {
     }
     co_await engine::WaitSeconds{0.1f};
     if (valve) StartSequence(InflateTyre(engine::Ref<engine::GameObject>(valve->parent())));
-    if (engine::Animator* a = anim.get(); a && a->isActiveAndEnabled()) a->SetBool("active", true);
+    SetAnimBool(anim.get(), "active", true);
     co_await engine::WaitSeconds{1.0f};
     bEnableDrag = true;
 }
@@ -179,7 +170,7 @@ engine::Task TirePump::InflateTyre(engine::Ref<engine::GameObject> wheel) {
 }
 
 engine::Task TirePump::Remove() {
-    if (engine::Animator* a = anim.get(); a && a->isActiveAndEnabled()) a->SetBool("active", false);
+    SetAnimBool(anim.get(), "active", false);
     Tutorial::bPause = false;
     bEnableDrag = true;
     bDrag = true;
@@ -365,9 +356,7 @@ engine::Task GasPump::Remove() {
         transform().SetPosition(Lerp(to, from, k / 48.0f));
     }
     bDrag = true;
-    const Vec2 p = engine::ScreenToWorld(world(), world().input().mousePosition());
-    const Vec3 pos = transform().position();
-    diffPos = {pos.x - p.x, pos.y - p.y, 0};
+    diffPos = carwash::GrabOffset(world(), transform(), world().input().mousePosition());
     co_await engine::WaitSeconds{0.02f};
     bEnableDrag = true;
     bTanking = false;

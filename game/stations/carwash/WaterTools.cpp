@@ -14,6 +14,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Graphic.h"
+#include "game/stations/carwash/CarWashHelpers.h"
 #include "game/stations/carwash/CarWashLevelManager.h"
 #include "game/stations/carwash/CarWashRules.h"
 #include "game/stations/carwash/CarWashSoundManager.h"
@@ -21,20 +22,12 @@
 
 namespace game {
 
+using carwash::SetAlpha;
+using carwash::SetAnimBool;
+using carwash::Sounds;
 using carwash::kUnit;
 using engine::Vec2;
 using engine::Vec3;
-
-namespace {
-
-void SetAlpha(engine::Graphic* g, float a) {
-    // Shown alpha stays in 0..1; the values the passes compute may go past it.
-    if (g) g->color.a = engine::Clamp01(a);
-}
-
-CarWashSoundManager* Sounds(engine::World& w) { return CarWashSoundManager::Instance(w); }
-
-}  // namespace
 
 // ------------------------------------------------------------------ WaterTool
 void WaterTool::CollectRenderers() {
@@ -59,18 +52,18 @@ Vec3 WaterTool::PointerWorld(const Box& box) const {
 }
 
 void WaterTool::SetClean(bool on) {
-    if (engine::Animator* a = anim.get(); a && a->isActiveAndEnabled()) a->SetBool("clean", on);
+    SetAnimBool(anim.get(), "clean", on);
 }
 
 void WaterTool::OnMouseDown() {
     if (!bEnableDrag) return;
     bDrag = true;
     Tutorial::bPause = true;
-    const Vec2 p = engine::ScreenToWorld(world(), world().input().mousePosition());
+    const Vec2 mouse = world().input().mousePosition();
+    const Vec2 p = engine::ScreenToWorld(world(), mouse);
     x = p.x;
     y = p.y;
-    const Vec3 pos = transform().position();
-    diffPos = {pos.x - p.x, pos.y - p.y, 0};
+    diffPos = carwash::GrabOffset(world(), transform(), mouse);
     SetClean(true);
     if (auto* s = Sounds(world())) s->Play_Sound(Sound());
     Pressed();
@@ -419,8 +412,7 @@ void Sponge::Awake() {
 }
 
 void Sponge::Follow(Vec2 screen, float top) {
-    const Vec2 p = engine::ScreenToWorld(world(), screen);
-    Vec3 pos{p.x + diffPos.x, p.y + diffPos.y, transform().position().z};
+    Vec3 pos = carwash::Dragged(world(), transform(), screen, diffPos);
     pos.y = std::min(pos.y, top * kUnit);
     pos.y = std::max(pos.y, -2 * kUnit);
     transform().SetPosition(pos);
@@ -431,12 +423,10 @@ void Sponge::OnBeginDrag(engine::PointerEventData& e) {
     if (!bEnableDrag) return;
     bDrag = true;
     Tutorial::bPause = true;
-    const Vec2 p = engine::ScreenToWorld(world(), e.position);
     x = e.position.x;
     y = e.position.y;
-    const Vec3 pos = transform().position();
-    diffPos = {pos.x - p.x, pos.y - p.y, 0};
-    if (engine::Animator* a = anim.get(); a && a->isActiveAndEnabled()) a->SetBool("clean", true);
+    diffPos = carwash::GrabOffset(world(), transform(), e.position);
+    SetAnimBool(anim.get(), "clean", true);
     if (auto* s = Sounds(world())) s->Play_Sound(s->Sponge.get());
 }
 
@@ -451,7 +441,7 @@ void Sponge::OnEndDrag(engine::PointerEventData& e) { EndDrag(true, e.position);
 
 void Sponge::EndDrag(bool place, Vec2 screen) {
     if (place && bDrag) Follow(screen, 3.2f);
-    if (engine::Animator* a = anim.get(); a && a->isActiveAndEnabled()) a->SetBool("clean", false);
+    SetAnimBool(anim.get(), "clean", false);
     if (auto* s = Sounds(world())) s->Stop_Sound(s->Sponge.get());
     bDrag = false;
     Tutorial::ReleaseFromTool();

@@ -17,12 +17,12 @@
 namespace game {
 
 using engine::GameObject;
+using engine::Lerp;
 using engine::Log;
 using engine::Vec3;
 
 namespace {
 
-Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * engine::Clamp01(t); }
 // Redraws of a kind that may not be spawned again stop after this many.
 constexpr int kMaxRedraws = 32;
 

@@ -28,6 +28,7 @@
 namespace game {
 
 using engine::GameObject;
+using engine::Lerp;
 using engine::Log;
 using engine::Vec2;
 using engine::Vec3;
@@ -44,8 +45,6 @@ float LerpAngle(float from, float to, float t) {
     if (delta < -180) delta += 360;
     return from + delta * engine::Clamp01(t);
 }
-
-Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * engine::Clamp01(t); }
 
 bool IsOpenPopup(GameObject* popup) {
     if (!popup || !popup->activeInHierarchy()) return false;
@@ -596,13 +595,15 @@ engine::Task FishingLevelManager::OpenLater(engine::Ref<GameObject> popup, float
     ShowPopUp(popup.get());
 }
 
-void FishingLevelManager::ButtonPauseClicked() {
+void FishingLevelManager::HoldForMenu(engine::GameObject* popup) {
     PlayClick();
-    ShowPopUp(PopUpPause.get());
+    ShowPopUp(popup);
     bPause = true;
     heldByMenu_ = !roundEnded_;
     BlockInput(1);
 }
+
+void FishingLevelManager::ButtonPauseClicked() { HoldForMenu(PopUpPause.get()); }
 
 void FishingLevelManager::ButtonPlayClicked() {
     PlayClick();
@@ -613,13 +614,7 @@ void FishingLevelManager::ButtonPlayClicked() {
     BlockInput(1);
 }
 
-void FishingLevelManager::ButtonHomeClicked() {
-    PlayClick();
-    ShowPopUp(PopUpHome.get());
-    bPause = true;
-    heldByMenu_ = !roundEnded_;
-    BlockInput(1);
-}
+void FishingLevelManager::ButtonHomeClicked() { HoldForMenu(PopUpHome.get()); }
 
 void FishingLevelManager::ButtonHomeOkClicked() {
     PlayClick();

@@ -128,6 +128,8 @@ private:
     void PlayClick();
     void ShowPopUp(engine::GameObject* popup);
     void ClosePopUp(engine::GameObject* popup);
+    // The pause and home popups: shown with a click, the round held while they are up.
+    void HoldForMenu(engine::GameObject* popup);
     void LoadThroughTransition(const std::string& scene);
     void ResetNetImages();
     bool MayResume() const;

@@ -102,25 +102,13 @@ engine::Task TentAssemblyManager::LoadTent(int index) {
 }
 
 void TentAssemblyManager::ItemDoneInPhase() {
-    if (allPhasesDone) {
-        Log::Warning("TentAssemblyManager.ItemDoneInPhase: all phases are already done");
-        return;
-    }
-    ++itemsDoneInCurrentPhase;
-    if (itemsDoneInCurrentPhase >= itemsInCurrentPhase) NextPhase();
+    if (Phases().ItemDone(Progress())) NextPhase();
 }
 
 void TentAssemblyManager::NextPhase() {
-    if (allPhasesDone) return;
-    Phases().Play(currentPhase, "PhaseDepart");
-    if (currentPhase >= static_cast<int>(gamePhases.size()) - 1) {
-        AllPhasesDone();
-        return;
-    }
-    ++currentPhase;
-    itemsDoneInCurrentPhase = 0;
-    itemsInCurrentPhase = Phases().ItemCount(currentPhase);
-    Phases().Play(currentPhase, "PhaseArrive");
+    const PhaseStep step = Phases().MoveOn(Progress());
+    if (step == PhaseStep::kLastDone) AllPhasesDone();
+    if (step != PhaseStep::kArrived) return;
     switch (currentPhase) {
         case 1:
             DragHint(1, 5);

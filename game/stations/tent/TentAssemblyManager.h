@@ -79,6 +79,7 @@ public:
 private:
     engine::Task LoadTent(int index);
     ItemPhases Phases() const { return ItemPhases(gamePhases, "TentAssemblyManager"); }
+    PhaseProgress Progress() { return {currentPhase, itemsDoneInCurrentPhase, itemsInCurrentPhase, allPhasesDone}; }
     void DragHint(int pairIndex, float delay);
     void LoadFlagMask();
     int FlagWidth() const;

@@ -189,14 +189,18 @@ Buffer Shaker(Rng& rng) {
     return b;
 }
 
-// A melody line into `out`, one note after the other from the loop's start.
-void PlayLine(Buffer& out, const std::vector<Note>& line, double eighth, const std::function<Buffer(double, double)>& voice, float gain) {
-    double at = 0;
+// A phrase into `out`, one note after the other from `start` (seconds), each note
+// `transpose` semitones up; the voice gets the note's length as its hold.
+void PlayLine(Buffer& out, const std::vector<Note>& line, double eighth, const std::function<Buffer(double, double)>& voice, float gain,
+              double start = 0, int transpose = 0) {
+    double at = start;
     for (const Note& n : line) {
-        if (n.midi >= 0) MixInto(out, voice(MidiToHz(n.midi), n.eighths * eighth), At(at), gain, true);
+        if (n.midi >= 0) MixInto(out, voice(MidiToHz(n.midi + transpose), n.eighths * eighth), At(at), gain, true);
         at += n.eighths * eighth;
     }
 }
+
+Buffer BassNote(double freq, double hold) { return Bass(freq, hold - 0.04); }
 
 // A soft echo read round the loop, so the seam stays clean.
 void Echo(Buffer& mix, const Buffer& dry, std::size_t delay, float first, float second) {
@@ -208,27 +212,15 @@ Buffer TuneLoop() {
     Buffer mix = Silence(kLength), lead = Silence(kLength);
     Rng rng(11);
 
-    double at = 0;
-    for (const Note& n : kMelody) {
-        if (n.midi >= 0) MixInto(lead, Lead(MidiToHz(n.midi), n.eighths * kEighth - 0.03), At(at), 0.32f, true);
-        at += n.eighths * kEighth;
-    }
-    // A soft echo three eighths later, read round the loop so the seam stays clean.
-    const std::size_t delay = At(3 * kEighth), n = lead.size();
-    for (std::size_t i = 0; i < n; ++i)
-        mix[i] += lead[i] + 0.2f * lead[(i + n - delay) % n] + 0.07f * lead[(i + 2 * n - 2 * delay) % n];
+    PlayLine(lead, kMelody, kEighth, [](double f, double hold) { return Lead(f, hold - 0.03); }, 0.32f);
+    Echo(mix, lead, At(3 * kEighth), 0.2f, 0.07f);  // three eighths later
 
     const Buffer kick = Kick();
     for (int bar = 0; bar < kBars; ++bar) {
         const double start = bar * 8 * kEighth;
         const Chord& c = kChords[static_cast<std::size_t>(bar)];
         // Bass: root, fifth, root, fifth, octave.
-        const std::array<std::pair<int, int>, 5> bass = {{{0, 2}, {7, 2}, {0, 2}, {7, 1}, {12, 1}}};
-        double t = start;
-        for (auto [step, len] : bass) {
-            MixInto(mix, Bass(MidiToHz(c.root + step), len * kEighth - 0.04), At(t), 0.3f, true);
-            t += len * kEighth;
-        }
+        PlayLine(mix, {{0, 2}, {7, 2}, {0, 2}, {7, 1}, {12, 1}}, kEighth, BassNote, 0.3f, start, c.root);
         for (int e = 1; e < 8; e += 2)
             for (int key : c.keys) MixInto(mix, Pluck(MidiToHz(key)), At(start + e * kEighth), 0.09f, true);
         for (int e : {0, 4}) MixInto(mix, kick, At(start + e * kEighth), 0.38f, true);
@@ -261,11 +253,7 @@ Buffer MapLoop() {
     for (int bar = 0; bar < bars; ++bar) {
         const double start = bar * 8 * eighth;
         const Chord& c = chords[static_cast<std::size_t>(bar)];
-        double t = start;
-        for (auto [step, len] : std::array<std::pair<int, int>, 4>{{{0, 3}, {7, 1}, {12, 2}, {7, 2}}}) {
-            MixInto(mix, Bass(MidiToHz(c.root + step), len * eighth - 0.04), At(t), 0.32f, true);
-            t += len * eighth;
-        }
+        PlayLine(mix, {{0, 3}, {7, 1}, {12, 2}, {7, 2}}, eighth, BassNote, 0.32f, start, c.root);
         // Ukulele on the off-beats, strummed down: each string a little after the last.
         for (int e = 1; e < 8; e += 2)
             for (std::size_t k = 0; k < c.keys.size(); ++k)
