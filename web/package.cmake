@@ -13,3 +13,22 @@ file(COPY ${BUILT}/ DESTINATION ${OUT} FILES_MATCHING
 if(IS_DIRECTORY "${SCRIPTS}")
   file(COPY ${SCRIPTS}/ DESTINATION ${OUT}/web-scripts FILES_MATCHING PATTERN "*.play")
 endif()
+
+# The link packs the folder: a stamp that changes with any file in it tells the build to link
+# again (the stamp keeps its time when nothing changed).
+file(GLOB_RECURSE packed LIST_DIRECTORIES false ${OUT}/*)
+list(SORT packed)
+set(listing "")
+foreach(f ${packed})
+  file(TIMESTAMP ${f} when "%s")
+  file(SIZE ${f} size)
+  string(APPEND listing "${f} ${size} ${when}\n")
+endforeach()
+string(SHA1 digest "${listing}")
+set(old "")
+if(EXISTS ${STAMP})
+  file(READ ${STAMP} old)
+endif()
+if(NOT old STREQUAL digest)
+  file(WRITE ${STAMP} ${digest})
+endif()

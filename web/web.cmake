@@ -54,9 +54,11 @@ target_link_libraries(pw_engine PUBLIC SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf
 # What the page downloads besides the code: the asset sources less what only the build reads,
 # merged with what the desktop build made, as the install does.
 set(PW_PACKAGE ${CMAKE_BINARY_DIR}/package/assets)
+set(PW_PACKAGE_STAMP ${CMAKE_BINARY_DIR}/package/assets.stamp)
 add_custom_target(pw_web_package
   COMMAND ${CMAKE_COMMAND} -DSRC=${PW_ROOT}/assets -DBUILT=${PW_BUILT_ASSETS} -DSCRIPTS=${PW_ROOT}/web/scripts
-          -DOUT=${PW_PACKAGE} -P ${PW_ROOT}/web/package.cmake
+          -DOUT=${PW_PACKAGE} -DSTAMP=${PW_PACKAGE_STAMP} -P ${PW_ROOT}/web/package.cmake
+  BYPRODUCTS ${PW_PACKAGE_STAMP}
   COMMENT "Gathering the web page's assets" VERBATIM)
 
 add_executable(pinewander app/main.cpp)
@@ -69,4 +71,4 @@ target_link_options(pinewander PRIVATE
   -sEXPORTED_RUNTIME_METHODS=@${PW_ROOT}/web/runtime-methods.json
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PW_ROOT}/web/library-funcs.json
   --preload-file ${PW_PACKAGE}@/assets)
-set_target_properties(pinewander PROPERTIES SUFFIX ".js")
+set_target_properties(pinewander PROPERTIES SUFFIX ".js" LINK_DEPENDS ${PW_PACKAGE_STAMP})
