@@ -22,6 +22,7 @@ import sys
 import tempfile
 import threading
 import time
+import urllib.parse
 import urllib.request
 
 import websocket  # Debian's python3-websocket
@@ -187,6 +188,22 @@ def main():
             with open(args.screenshot, "wb") as f:
                 f.write(base64.b64decode(shot["data"]))
         kept = play("web-reload-check") == "0"
+        # The browser's back button is the game's back key: it closes the map's story popup.
+        # The script waits a frame a line meanwhile; the back comes once the map is there.
+        lines = ["until 20 expect scene MainScene", "wait 2", "expect active Canvas/PopUps/VozorosPopUp"]
+        lines += ["frames 1"] * 600 + ["expect inactive Canvas/PopUps/VozorosPopUp"]
+        query = urllib.parse.quote("\n".join(lines))
+        seen = len(page.console)
+        page.call("Page.navigate", url=f"{base}?commands={query}")
+        page.wait_for("typeof Module !== 'undefined' && Module.pwFirstFrame !== undefined", 30)
+        end = time.time() + 60
+        while time.time() < end and not any("Scene loaded: MainScene" in t for t in page.console[seen:]):
+            page.pump(0.1)
+        page.pump(1.0)
+        page.eval("history.back(), true")
+        back = page.wait_for("Module.pwScriptEnd !== undefined ? String(Module.pwScriptEnd) : null", TIMEOUT) == "0"
+        if not back:
+            failures.append("the browser's back button did not close the map's story popup")
         idle = ""
         if args.idle_cpu > 0:
             page.call("Page.navigate", url=base + os.environ.get("PW_WEBTEST_IDLE_HASH", ""))
@@ -208,7 +225,8 @@ def main():
         print(f"web first_frame_ms={first_frame} wasm_bytes={sizes['wasm']} data_bytes={sizes['data']} "
               f"reload_kept_progress={'yes' if kept else 'no'}")
         print(f"web js_bytes={sizes['js']} total_bytes={sum(sizes.values())} gzip_wasm_bytes={packed['wasm']} "
-              f"gzip_js_bytes={packed['js']} gzip_data_bytes={packed['data']} gzip_total_bytes={sum(packed.values())}{idle}")
+              f"gzip_js_bytes={packed['js']} gzip_data_bytes={packed['data']} gzip_total_bytes={sum(packed.values())}"
+              f" back_key_closes_popup={'yes' if back else 'no'}{idle}")
         if not kept:
             failures.append("web-reload-check: the progress was not kept across the reload")
         if first_frame is None:
