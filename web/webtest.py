@@ -148,7 +148,7 @@ def main():
     cmd = [chromium_binary(), "--headless=new", "--remote-debugging-port=0", f"--user-data-dir={profile}",
            "--autoplay-policy=no-user-gesture-required", "--window-size=450,800", "--no-first-run",
            "--no-default-browser-check", "--disable-extensions", "--mute-audio", "--enable-unsafe-swiftshader",
-           "--disable-background-networking", "--disable-component-update"]
+           "--disable-background-networking", "--disable-component-update", "--disable-dev-shm-usage"]
     if os.geteuid() == 0:
         cmd.append("--no-sandbox")
     browser = subprocess.Popen(cmd + ["about:blank"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
