@@ -67,8 +67,17 @@ int RunInPage(engine::AppOptions options) {
     options.dataDir = engine::DefaultDataFolder(options.organisation, options.programName, note);
     if (options.dataDir.empty()) options.dataDir = "/saves";
     auto* web = new WebGame{{}, std::move(options), nullptr};  // lives as long as the page
-    engine::OpenBrowserStorage(web->options.dataDir, [](void* context) {
+    engine::OpenBrowserStorage(web->options.dataDir, [](void* context, engine::BrowserStorage storage) {
         auto* game = static_cast<WebGame*>(context);
+        if (storage == engine::BrowserStorage::InUse) {
+            std::cerr << game->options.programName << ": the game is already running in another tab of this browser; "
+                      << "this copy does not start\n";
+            EM_ASM({
+                Module.pwScriptEnd = 4;
+                if (Module.setStatus) Module.setStatus("The game is already open in another tab of this browser.");
+            });
+            return;
+        }
         game->app = std::make_unique<engine::Application>(game->module, game->options);
         if (const int code = game->app->Run(); code != 0) std::cerr << game->options.programName << ": exit " << code << "\n";
     }, web);

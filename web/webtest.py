@@ -204,6 +204,17 @@ def main():
         back = page.wait_for("Module.pwScriptEnd !== undefined ? String(Module.pwScriptEnd) : null", TIMEOUT) == "0"
         if not back:
             failures.append("the browser's back button did not close the map's story popup")
+        # A second tab of the page finds the saves held by the first and does not start.
+        req = urllib.request.Request(f"http://127.0.0.1:{port}/json/new?{urllib.parse.quote(base, safe='')}", method="PUT")
+        tab = json.load(urllib.request.urlopen(req))
+        second = Page(tab["webSocketDebuggerUrl"])
+        second.call("Runtime.enable")
+        refused = second.wait_for("typeof Module !== 'undefined' && Module.pwScriptEnd !== undefined ? "
+                                  "String(Module.pwScriptEnd) : null", 60) == "4"
+        second.ws.close()
+        urllib.request.urlopen(f"http://127.0.0.1:{port}/json/close/{tab['id']}").read()
+        if not refused:
+            failures.append("a second tab of the page started a second game on the same saves")
         idle = ""
         if args.idle_cpu > 0:
             page.call("Page.navigate", url=base + os.environ.get("PW_WEBTEST_IDLE_HASH", ""))
@@ -226,7 +237,7 @@ def main():
               f"reload_kept_progress={'yes' if kept else 'no'}")
         print(f"web js_bytes={sizes['js']} total_bytes={sum(sizes.values())} gzip_wasm_bytes={packed['wasm']} "
               f"gzip_js_bytes={packed['js']} gzip_data_bytes={packed['data']} gzip_total_bytes={sum(packed.values())}"
-              f" back_key_closes_popup={'yes' if back else 'no'}{idle}")
+              f" back_key_closes_popup={'yes' if back else 'no'} second_tab_refused={'yes' if refused else 'no'}{idle}")
         if not kept:
             failures.append("web-reload-check: the progress was not kept across the reload")
         if first_frame is None:

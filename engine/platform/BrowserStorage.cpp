@@ -14,14 +14,18 @@ namespace engine {
 
 namespace {
 
-void (*g_ready)(void*) = nullptr;
+void (*g_ready)(void*, BrowserStorage) = nullptr;
 void* g_readyContext = nullptr;
 
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void pw_storage_opened(int ok, const char* why) {
     if (!ok) Log::Warning(std::string("browser storage: saved progress could not be read (") + why + "); starting afresh");
-    if (g_ready) g_ready(g_readyContext);
+    if (g_ready) g_ready(g_readyContext, BrowserStorage::Open);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void pw_storage_busy() {
+    if (g_ready) g_ready(g_readyContext, BrowserStorage::InUse);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void pw_storage_failed(const char* why) {
@@ -33,6 +37,29 @@ namespace {
 // clang-format off
 EM_JS(void, MountAndLoad, (const char* path), {
     const folder = UTF8ToString(path);
+    // One tab at a time on the saves, as one process a folder on the desktop: every tab writes
+    // its whole folder back, so a second one would put back what the first had replaced. The
+    // lock is the browser's, held while the page lives and dropped when it closes.
+    // A page reloaded waits a moment for the one it replaces to let go.
+    if (navigator.locks && navigator.locks.request) {
+        const busy = () => Module.ccall("pw_storage_busy", null, [], []);
+        const wait = typeof AbortSignal !== "undefined" && AbortSignal.timeout;
+        navigator.locks.request("pinewander-saves:" + folder, wait ? {signal: AbortSignal.timeout(3000)} : {ifAvailable: true},
+            (lock) => {
+                if (!lock) {
+                    busy();
+                    return;
+                }
+                Module.pwStorageOpen(folder);
+                return new Promise(() => {});
+            }).catch(busy);
+    } else {
+        Module.pwStorageOpen(folder);
+    }
+});
+
+EM_JS(void, DefineOpen, (), {
+  Module.pwStorageOpen = (folder) => {
     const done = (ok, why) => {
         const text = allocateUTF8(why || "");
         Module.ccall("pw_storage_opened", null, ["number", "number"], [ok, text]);
@@ -63,6 +90,7 @@ EM_JS(void, MountAndLoad, (const char* path), {
         Module.pwStorage = s;
         done(err ? 0 : 1, err ? String(err) : "");
     });
+  };
 });
 
 EM_JS(void, SyncStorage, (), { if (Module.pwStorage) Module.pwStorage.sync(); });
@@ -71,11 +99,12 @@ EM_JS(int, StorageSettled, (), { const s = Module.pwStorage; return !s || (!s.bu
 
 }  // namespace
 
-void OpenBrowserStorage(const std::filesystem::path& folder, void (*ready)(void*), void* context) {
+void OpenBrowserStorage(const std::filesystem::path& folder, void (*ready)(void*, BrowserStorage), void* context) {
     g_ready = ready;
     g_readyContext = context;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    DefineOpen();
     MountAndLoad(folder.c_str());
 }
 
@@ -85,7 +114,9 @@ bool BrowserStorageSettled() { return StorageSettled() != 0; }
 
 #else
 
-void OpenBrowserStorage(const std::filesystem::path&, void (*ready)(void*), void* context) { ready(context); }
+void OpenBrowserStorage(const std::filesystem::path&, void (*ready)(void*, BrowserStorage), void* context) {
+    ready(context, BrowserStorage::Open);
+}
 void PersistBrowserStorage() {}
 bool BrowserStorageSettled() { return true; }
 
