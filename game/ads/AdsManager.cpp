@@ -47,6 +47,11 @@ bool CallOn(engine::GameObject* object, const char* objectWhat, const char* type
 
 }  // namespace
 
+void AdsManager::RecordItemToUnlock(engine::GameObject* item) {
+    rewardReceiver.Reset();
+    itemToUnlock.Reset(item);
+}
+
 AdsManager* AdsManager::Instance(engine::World& world) {
     if (AdsManager* cached = instance.get()) return cached;
     for (AdsManager* found : world.FindObjectsOfType<AdsManager>())
@@ -228,6 +233,13 @@ void AdsManager::VideoRewardNotReady() {
 
 void AdsManager::VideoRewarded() {
     Log::Info("REWARDED ");
+    // A receiver is alive only in the scene that recorded it; one video, one reward.
+    if (engine::Component* receiver = rewardReceiver.get()) {
+        rewardReceiver.Reset();
+        if (auto* r = dynamic_cast<VideoRewardReceiver*>(receiver)) r->VideoRewardReceived();
+        else Log::Warning("Video reward: " + receiver->gameObject().Path() + " takes no reward; nothing is unlocked");
+        return;
+    }
     const std::string& scene = world().activeSceneName();
     if (scene == "MainScene") {
         engine::GameObject* holder = world().Find("MapManager");
@@ -313,6 +325,7 @@ void AdsManager::HandleAdLeftApplication() { Log::Info("HandleAdLeftApplication 
 
 void AdsManager::ResetClassValues() {
     itemToUnlock.Reset();
+    rewardReceiver.Reset();
     instance.Reset();
     ads::AdvertProvider::Get().ResetRunState();
 }

@@ -6,12 +6,23 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "game/ads/AdProvider.h"
 
 namespace game {
+
+// A scene piece that takes a watched video's reward itself instead of through an
+// item (the doctor's potion game). It lives and dies with its scene.
+class VideoRewardReceiver {
+public:
+    virtual void VideoRewardReceived() = 0;
+
+protected:
+    ~VideoRewardReceiver() = default;
+};
 
 class AdsManager final : public engine::Component {
 public:
@@ -30,7 +41,18 @@ public:
 
     // Class-wide.
     static inline engine::Ref<engine::GameObject> itemToUnlock;
+    // Recorded instead of itemToUnlock by a requester that takes the reward itself.
+    static inline engine::Ref<engine::Component> rewardReceiver;
     static inline engine::Ref<AdsManager> instance;
+
+    // What the next watched video opens: the one recorded last of the two.
+    static void RecordItemToUnlock(engine::GameObject* item);
+    template <class R>
+    static void RecordRewardReceiver(R& receiver) {
+        static_assert(std::is_base_of_v<engine::Component, R> && std::is_base_of_v<VideoRewardReceiver, R>);
+        itemToUnlock.Reset();
+        rewardReceiver.Reset(&receiver);
+    }
 
     // The cached layer, or the first one among the loaded objects; null when none.
     static AdsManager* Instance(engine::World& world);

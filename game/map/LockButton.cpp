@@ -39,7 +39,7 @@ void LockButton::UnlockSticker() {
 }
 
 void LockButton::UnlockDressUpItem() {
-    AdsManager::itemToUnlock.Reset(&gameObject());
+    AdsManager::RecordItemToUnlock(&gameObject());
     StartUnlockForVideo();
 }
 

@@ -202,6 +202,45 @@ TEST_F(AdsLayer, ShadeAndStickerLocksRecordTheirPlaceAndAskForAVideo) {
     EXPECT_EQ(Provider().Showing(), AdvertKind::Video);
 }
 
+// Stands in for a scene piece that takes its reward itself.
+class AdsRewardTaker final : public engine::Component, public VideoRewardReceiver {
+public:
+    int rewards = 0;
+    void VideoRewardReceived() override { ++rewards; }
+    static void Reflect(engine::TypeBuilder<AdsRewardTaker>& t) { t.Name("AdsRewardTaker").Base<engine::Component>(); }
+};
+
+TEST_F(AdsLayer, TheRequesterRecordedLastTakesTheRewardOnce) {
+    LoadMap();
+    Seconds(1.2f);
+    LoadItemScene("Doctor");
+    world().types().Register<AdsRewardTaker>();
+    GameObject* lock = world().Find("Canvas/Items/Scarf/Lock");
+    auto* taker = world().Find("Canvas/Items/Hat")->AddComponent<AdsRewardTaker>();
+    // An item asked first and its video was closed early; then the receiver asks.
+    AdsManager::RecordItemToUnlock(lock);
+    AdsManager::RecordRewardReceiver(*taker);
+    EXPECT_EQ(AdsManager::itemToUnlock.get(), nullptr) << "the item's old request is forgotten";
+    Ads()->VideoRewarded();
+    EXPECT_EQ(taker->rewards, 1);
+    EXPECT_FALSE(Log::Contains("Video reward: no item to unlock")) << "the reward went nowhere else";
+    Ads()->VideoRewarded();
+    EXPECT_EQ(taker->rewards, 1) << "one video, one reward";
+    // The other way round: the item asked last takes it.
+    AdsManager::RecordRewardReceiver(*taker);
+    AdsManager::RecordItemToUnlock(lock);
+    Ads()->VideoRewarded();
+    EXPECT_EQ(taker->rewards, 1);
+    EXPECT_TRUE(Log::Contains("has no PopupItem; nothing is unlocked"));
+    // A receiver from a scene that is gone gets nothing, and no stale item does either.
+    AdsManager::RecordRewardReceiver(*taker);
+    LoadItemScene("Doctor");
+    const std::uint64_t warnings = Log::Count(LogLevel::Warning);
+    Ads()->VideoRewarded();
+    EXPECT_TRUE(Log::Contains("Video reward: no item to unlock; nothing is unlocked"));
+    EXPECT_GT(Log::Count(LogLevel::Warning), warnings);
+}
+
 TEST_F(AdsLayer, WithoutALayerALockAsksNobody) {
     LoadItemScene("Station");
     world().Find("Canvas/Items/Scarf/Lock")->GetComponent<LockButton>()->StartUnlockForVideo();

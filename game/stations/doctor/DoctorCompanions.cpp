@@ -79,7 +79,7 @@ bool PopupItem::PopupOpen() const {
 
 void PopupItem::PopupItemClicked() {
     if (locked) {
-        AdsManager::itemToUnlock.Reset(&gameObject());
+        AdsManager::RecordItemToUnlock(&gameObject());
         if (AdsManager* ads = AdsManager::Instance(world())) ads->IsVideoRewardAvailable();
         else Log::Warning("PopupItem: no AdsManager to ask for a video");
         return;

@@ -19,10 +19,6 @@ namespace game {
 
 using engine::Log;
 
-void DoctorTreatment::PlayItemState(const std::string& state) {
-    if (auto* a = GetComponent<engine::Animator>()) a->Play(state);
-}
-
 DoctorLevelManager* DoctorLevelManager::Get(engine::World& world) {
     if (!levelManager)
         if (auto* found = world.FindObjectOfType<DoctorLevelManager>()) levelManager.Reset(found);

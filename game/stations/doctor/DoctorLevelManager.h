@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "game/stations/doctor/DoctorTreatment.h"
 
 namespace engine {
 class Animator;
@@ -20,23 +21,6 @@ namespace game {
 
 class MenuManager;
 class ItemDragScript;
-
-// What every doctor instrument is to the level: it sets itself up from the level's
-// creation pass and says whether all its targets are done.
-class DoctorTreatment : public engine::Component {
-public:
-    virtual void SetItemAwake() = 0;
-    virtual bool CheckIfAllItemsAreFinished() const = 0;
-    // Whether the drag component should swap this item's graphics back on its return.
-    virtual bool SwapsItemGraphics() const { return false; }
-    virtual void ShowActiveGraphics(bool /*active*/) {}
-    // Plays a state on the item's own animation, if it has one.
-    virtual void PlayItemState(const std::string& state);
-    std::string IdleStateName() const { return gameObject().name() + "Idle"; }
-
-    // The level counts each item once, however many paths report it finished.
-    bool awakeDone = false;
-};
 
 class DoctorLevelManager final : public engine::Component {
 public:

@@ -6,12 +6,16 @@
 #include "game/stations/StationModules.h"
 #include "game/stations/doctor/DoctorCompanions.h"
 #include "game/stations/doctor/DoctorLevelManager.h"
+#include "game/stations/doctor/DoctorModuleParts.h"
 #include "game/stations/doctor/DoctorSoundManager.h"
 #include "game/stations/doctor/HoldItemOverItem.h"
 #include "game/stations/doctor/ItemDragScript.h"
+#include "game/stations/doctor/MagicPotionManager.h"
 #include "game/stations/doctor/NeedleControls.h"
 #include "game/stations/doctor/ScrollRectSnapController.h"
 #include "game/stations/doctor/TapingItem.h"
+#include "game/stations/doctor/SmallTreatments.h"
+#include "game/stations/doctor/MouthBacteria.h"
 
 namespace game {
 
@@ -31,8 +35,15 @@ void RegisterDoctorTypes(engine::TypeRegistry& types) {
     types.Register<PopupItem>();
     types.Register<ClickItem>();
     types.Register<ScrollRectSnapController>();
+    types.Register<ThroatObject>();
+    types.Register<BlacknesDragScript>();
+    types.Register<Rendgen>();
+    types.Register<MouthBacteriaItemGameManager>();
+    types.Register<Bacteria>();
+    types.Register<MagicPotionManager>();
+    types.Register<PotionScript>();
 }
 
-void RegisterDoctorDriverCommands(engine::Driver&) {}
+void RegisterDoctorDriverCommands(engine::Driver& driver) { RegisterPotionDriverCommands(driver); }
 
 }  // namespace game

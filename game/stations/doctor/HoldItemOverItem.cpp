@@ -16,6 +16,7 @@
 #include "game/interaction/TargetItem.h"
 #include "game/shell/MenuManager.h"
 #include "game/stations/doctor/DoctorCompanions.h"
+#include "game/stations/doctor/DoctorLevelManager.h"
 #include "game/stations/doctor/DoctorSoundManager.h"
 #include "game/stations/doctor/ItemDragScript.h"
 
@@ -31,9 +32,7 @@ engine::Animator* AnimatorOf(GameObject* o) { return o ? o->GetComponent<engine:
 
 GameObject* FirstChild(GameObject* o) { return o && o->childCount() > 0 ? o->GetChild(0) : nullptr; }
 
-void Play(GameObject* o, const std::string& state) {
-    if (auto* a = AnimatorOf(o)) a->Play(state);
-}
+void Play(GameObject* o, const std::string& state) { PlayState(o, state); }
 
 MenuManager* Menus(engine::World& world) {
     GameObject* canvas = world.Find("Canvas");
@@ -42,32 +41,9 @@ MenuManager* Menus(engine::World& world) {
 
 }  // namespace
 
-ItemDragScript* HoldItemOverItem::Drag() const { return GetComponent<ItemDragScript>(); }
-bool HoldItemOverItem::DragOn() const {
-    ItemDragScript* d = Drag();
-    return d && d->isActiveAndEnabled();
-}
-bool HoldItemOverItem::Held() const {
-    ItemDragScript* d = Drag();
-    return d && d->isHoldingItem;
-}
-
-int HoldItemOverItem::TargetIndex(const GameObject* target) const {
-    if (!target) return -1;
-    for (size_t i = 0; i < targetItems.size(); ++i)
-        if (targetItems[i].get() == target) return static_cast<int>(i);
-    return -1;
-}
-bool HoldItemOverItem::TargetDone(int i) const {
-    return i >= 0 && i < static_cast<int>(itemsDone.size()) && itemsDone[static_cast<size_t>(i)];
-}
 void HoldItemOverItem::MarkTargetDone(int i) {
     if (i >= 0 && i < static_cast<int>(itemsDone.size())) itemsDone[static_cast<size_t>(i)] = true;
     else Log::Warning(gameObject().Path() + ": no target " + std::to_string(i) + " to mark done");
-}
-
-bool HoldItemOverItem::CheckIfAllItemsAreFinished() const {
-    return std::all_of(itemsDone.begin(), itemsDone.end(), [](bool b) { return b; });
 }
 
 // --- set-up ------------------------------------------------------------------
@@ -86,16 +62,7 @@ void HoldItemOverItem::DestroyUnchosen(std::vector<ObjRef>& candidates, std::vec
 void HoldItemOverItem::SetItemAwake() {
     awoken_ = true;
     if (itemNeedsToBeDoneBeforeThisOne) return;
-    int count = targetItemsCountMin;
-    if (targetItemsCountMin != targetItemsCountMax)
-        count = world().random().Range(targetItemsCountMin, std::max(targetItemsCountMin, targetItemsCountMax));
-    const int available = static_cast<int>(allTargetItems.size());
-    if (count > available) {
-        Log::Warning(gameObject().Path() + ": " + std::to_string(count) + " targets asked for, " +
-                     std::to_string(available) + " there");
-        count = available;
-    }
-    count = std::max(count, 0);
+    const int count = DrawCount();
     for (auto& i : allIndicatorImagesObjectHolders)
         if (GameObject* o = i.get()) o->SetActive(false);
     progressTimeByItem.clear();
@@ -113,25 +80,15 @@ void HoldItemOverItem::SetItemAwake() {
     }
     const bool marks = fadeout || scale;
     for (int n = 0; n < count; ++n) {
-        const int r = world().random().Range(0, static_cast<int>(allTargetItems.size()));
-        targetItems.push_back(allTargetItems[static_cast<size_t>(r)]);
-        allTargetItems.erase(allTargetItems.begin() + r);
-        targetIndices.push_back(r);
-        if (r < static_cast<int>(allIndicatorImagesObjectHolders.size())) {
-            indicatorImagesObjects.push_back(allIndicatorImagesObjectHolders[static_cast<size_t>(r)]);
-            allIndicatorImagesObjectHolders.erase(allIndicatorImagesObjectHolders.begin() + r);
-        }
+        const int r = DrawOneTarget();
         if (marks && r < static_cast<int>(allFadeoutImages.size())) {
             fadeoutImages.push_back(allFadeoutImages[static_cast<size_t>(r)]);
             allFadeoutImages.erase(allFadeoutImages.begin() + r);
         }
         progressTimeByItem.push_back(progressTime);
-        itemsDone.push_back(false);
     }
-    DestroyUnchosen(allTargetItems, marks ? &allFadeoutImages : nullptr);
-    for (auto& i : allIndicatorImagesObjectHolders)
-        if (GameObject* o = i.get()) world().Destroy(o);
-    allIndicatorImagesObjectHolders.clear();
+    if (marks) DestroyUnchosen(allFadeoutImages, nullptr);
+    DestroyUndrawn();
 }
 
 void HoldItemOverItem::ReplayDrawsOn(HoldItemOverItem& d) {
@@ -188,35 +145,7 @@ void HoldItemOverItem::OnEnable() {
         if (auto* a = AnimatorOf(finishedUsingItemMarkHolder.get())) a->Play("ItemDoneAnimation", 0, 1.0f);
 }
 
-void HoldItemOverItem::ShowActiveGraphics(bool active) {
-    if (GameObject* o = activeItemGraphicsHolder.get()) o->SetActive(active);
-    if (GameObject* o = inactiveItemGraphicsHoler.get()) o->SetActive(!active);
-}
-
 // --- helpers -----------------------------------------------------------------
-
-void HoldItemOverItem::ShowIndicators(bool onlyUndone) {
-    for (size_t i = 0; i < indicatorImagesObjects.size(); ++i)
-        if (GameObject* o = indicatorImagesObjects[i].get()) o->SetActive(!onlyUndone || !TargetDone(static_cast<int>(i)));
-}
-void HoldItemOverItem::HideIndicators() {
-    for (auto& i : indicatorImagesObjects)
-        if (GameObject* o = i.get()) o->SetActive(false);
-}
-void HoldItemOverItem::RestoreTray() {
-    if (GameObject* o = tutorialObjectHolder.get()) o->SetActive(false);
-    if (GameObject* o = buttonsHolder.get()) o->SetActive(true);
-}
-void HoldItemOverItem::HideTray() {
-    if (GameObject* o = buttonsHolder.get()) o->SetActive(false);
-    if (GameObject* o = tutorialObjectHolder.get()) o->SetActive(true);
-}
-void HoldItemOverItem::PlayCheckIcon(const std::string& state) {
-    // The panel is hidden while no item is in use; its icon then has nothing to show.
-    GameObject* icon = FirstChild(tutorialCheckImageObjectHolder.get());
-    if (icon && icon->activeInHierarchy()) Play(icon, state);
-}
-void HoldItemOverItem::PlayDoneMark() { Play(finishedUsingItemMarkHolder.get(), "ItemDoneAnimation"); }
 
 void HoldItemOverItem::PlayOwnParticles(bool play) {
     GameObject* holder = gameObject().Find("ParticleHolder");
@@ -267,52 +196,11 @@ void HoldItemOverItem::ShowPopup(GameObject* popup) {
 
 // --- movement locks ----------------------------------------------------------
 
-void HoldItemOverItem::LockAllItemsAfter(float seconds) {
-    DoctorLevelManager* level = DoctorLevelManager::Get(world());
-    StartSequence(LockLater(seconds, level ? level->movementGeneration : 0));
-}
-
-engine::Task HoldItemOverItem::LockLater(float seconds, int generation) {
-    co_await engine::WaitSeconds{seconds};
-    DoctorLevelManager* level = DoctorLevelManager::Get(world());
-    // Movement given back meanwhile wins over a lock asked for before it.
-    if (level && level->movementGeneration != generation) co_return;
-    LockAllItemsNow();
-}
-
-void HoldItemOverItem::LockAllItemsNow() {
-    transform().SetLocalScale({1, 1, 1});
-    if (GameObject* parent = gameObject().parent())
-        for (const auto& sibling : parent->children())
-            if (auto* d = sibling->GetComponent<ItemDragScript>()) d->SetEnabled(false);
-    if (DoctorLevelManager* level = DoctorLevelManager::Get(world())) level->DeactivateOuterItemsMovement();
-}
-
-void HoldItemOverItem::EnableMovementForAllItems() {
-    DoctorLevelManager* level = DoctorLevelManager::Get(world());
-    if (level) ++level->movementGeneration;
-    auto enable = [](GameObject* o) {
-        if (auto* d = o ? o->GetComponent<ItemDragScript>() : nullptr) {
-            d->SetEnabled(true);
-            d->returningToStartPosition = true;
-        }
-    };
-    if (GameObject* parent = gameObject().parent())
-        for (const auto& sibling : parent->children()) enable(sibling.get());
-    if (level)
-        for (auto& o : level->outerItems) enable(o.get());
-}
-
 // --- picking up and letting go -----------------------------------------------
 
 void HoldItemOverItem::OnPointerDown(engine::PointerEventData&) {
     if (!DragOn() || CheckIfAllItemsAreFinished()) return;
-    ShowIndicators(true);
-    if (GameObject* o = buttonsHolder.get()) o->SetActive(false);
-    if (engine::Image* img = tutorialImageHolder.get(); img && !thisItemTutorialImage.empty())
-        img->SetSprite(thisItemTutorialImage);
-    if (GameObject* o = tutorialObjectHolder.get()) o->SetActive(true);
-    PlayCheckIcon(CheckIfAllItemsAreFinished() ? "CheckIconVisible" : "CheckIconInvis");
+    ShowTutorialPanel();
     if (itemParticlePlayWhenGrabed) PlayOwnParticles(true);
     if (playAnimationWhenGrabbed)
         if (auto* a = anim.get()) a->Play(grabbedAnimationName);
@@ -408,7 +296,7 @@ void HoldItemOverItem::OnTriggerEnter2D(engine::Collider2D& other) {
                 ShowPopup(opensAppropriatePanel && i < static_cast<int>(popupItems.size())
                               ? popupItems[static_cast<size_t>(i)].get()
                               : itemPopup.get());
-                LockAllItemsAfter(itemNeedsToBeDoneBeforeThisOne ? kLockDelayLong : kLockDelay);
+                DisableMovementForAllItemsAfterTime(itemNeedsToBeDoneBeforeThisOne ? kLockDelayLong : kLockDelay);
                 if (justOpensPopup) RestoreTray();
             } else {
                 GoToPositionAndAnimate(target->transform().position(), kOnPlaceSeconds);
@@ -424,7 +312,7 @@ void HoldItemOverItem::OnTriggerEnter2D(engine::Collider2D& other) {
             } else {
                 Log::Warning(gameObject().Path() + ": no itemPanel to show");
             }
-            LockAllItemsAfter(kLockDelayLong);
+            DisableMovementForAllItemsAfterTime(kLockDelayLong);
         }
         if (itemAnimatedWhenOverItem && !goesToAppropriatePositionAndAnimate)
             if (auto* a = anim.get()) a->Play(animationName);
@@ -444,7 +332,7 @@ void HoldItemOverItem::OnTriggerEnter2D(engine::Collider2D& other) {
                 a->Play("JustDragIsTrueAnimation");
             }
             alreadyWaiting = true;
-            LockAllItemsAfter(kLockDelayLong);
+            DisableMovementForAllItemsAfterTime(kLockDelayLong);
             pendingTarget_ = i;
             StartSequence(WaitSequence(waitTime, i));
         }
@@ -459,7 +347,7 @@ void HoldItemOverItem::OnTriggerEnter2D(engine::Collider2D& other) {
         if (ItemDragScript* d = Drag()) d->Release();
         ShowPopup(opensAppropriatePanel && i < static_cast<int>(popupItems.size()) ? popupItems[static_cast<size_t>(i)].get()
                                                                                    : itemPopup.get());
-        LockAllItemsAfter(kLockDelayLong);
+        DisableMovementForAllItemsAfterTime(kLockDelayLong);
         RestoreTray();
     }
     if (!TargetDone(i) && itemAnimatedWhenOverItem && !goesToAppropriatePositionAndAnimate)
@@ -646,25 +534,9 @@ void HoldItemOverItem::GoToPositionAndAnimate(Vec3 targetPosition, float timeOnP
 }
 
 engine::Task HoldItemOverItem::GlideSequence(Vec3 targetPosition, float timeOnPosition) {
-    gliding_ = true;
-    HideTray();
-    LockAllItemsNow();
-    if (ItemDragScript* d = Drag()) {
-        d->returnToStartPosition = false;
-        d->isHoldingItem = true;
-    }
-    engine::Transform* parent = transform().parent();
-    Vec3 goal = parent ? parent->InverseTransformPoint(targetPosition) : targetPosition;
-    goal.z = 0;
-    for (;;) {
-        Vec3 p = transform().localPosition();
-        const float dx = goal.x - p.x, dy = goal.y - p.y;
-        if (std::abs(dx) < kGlideNear && std::abs(dy) < kGlideNear) break;
-        const float dist = std::sqrt(dx * dx + dy * dy);
-        const float move = std::min(dist, kGlideMaxStep);
-        transform().SetLocalPosition({p.x + dx / dist * move, p.y + dy / dist * move, p.z});
-        co_await engine::WaitSeconds{kGlideStep};
-    }
+    HoldForGlide();
+    const Vec3 goal = LocalGoal(targetPosition);
+    co_await GlideTowards(targetPosition);
     transform().SetLocalPosition(goal);
     DoctorLevelManager* level = DoctorLevelManager::Get(world());
     if (level) level->DeactivateInnerItemsMovement();
@@ -690,28 +562,20 @@ engine::Task HoldItemOverItem::GlideSequence(Vec3 targetPosition, float timeOnPo
 
 void HoldItemOverItem::Reflect(engine::TypeBuilder<HoldItemOverItem>& t) {
     using H = HoldItemOverItem;
-    t.Name("HoldItemOverItem").Base<Component>()
-        .Field("allTargetItems", &H::allTargetItems).Field("targetItemsCountMin", &H::targetItemsCountMin)
-        .Field("targetItemsCountMax", &H::targetItemsCountMax).Field("targetItems", &H::targetItems)
-        .Field("targetIndices", &H::targetIndices).Field("activeGameobject", &H::activeGameobject)
+    t.Name("HoldItemOverItem").Base<DoctorTreatment>()
         .Field("progressTime", &H::progressTime).Field("itemsProgressSpeed", &H::itemsProgressSpeed)
         .Field("progressTimeByItem", &H::progressTimeByItem)
         .Field("rub", &H::rub).Field("justDragToAppropriatePlace", &H::justDragToAppropriatePlace)
         .Field("fadeout", &H::fadeout).Field("scale", &H::scale)
         .Field("allFadeoutImages", &H::allFadeoutImages).Field("fadeoutImages", &H::fadeoutImages)
-        .Field("allIndicatorImagesObjectHolders", &H::allIndicatorImagesObjectHolders)
-        .Field("indicatorImagesObjects", &H::indicatorImagesObjects)
-        .Field("itemAnimatedWhenOverItem", &H::itemAnimatedWhenOverItem).Field("anim", &H::anim)
-        .Field("animationName", &H::animationName).Field("playAnimationWhenGrabbed", &H::playAnimationWhenGrabbed)
+        
+        .Field("playAnimationWhenGrabbed", &H::playAnimationWhenGrabbed)
         .Field("grabbedAnimationName", &H::grabbedAnimationName)
         .Field("animateWhenJustDragIsTrue", &H::animateWhenJustDragIsTrue)
         .Field("itemParticlePlayWhenOverItem", &H::itemParticlePlayWhenOverItem)
         .Field("itemParticlePlayWhenGrabed", &H::itemParticlePlayWhenGrabed)
-        .Field("playFinishedItemUsingParticle", &H::playFinishedItemUsingParticle)
-        .Field("tutorialObjectHolder", &H::tutorialObjectHolder).Field("tutorialImageHolder", &H::tutorialImageHolder)
-        .Field("thisItemTutorialImage", &H::thisItemTutorialImage)
-        .Field("tutorialCheckImageObjectHolder", &H::tutorialCheckImageObjectHolder)
-        .Field("buttonsHolder", &H::buttonsHolder).Field("finishedUsingItemMarkHolder", &H::finishedUsingItemMarkHolder)
+        
+        
         .Field("opensPopup", &H::opensPopup).Field("itemPopup", &H::itemPopup).Field("justOpensPopup", &H::justOpensPopup)
         .Field("opensAppropriatePanel", &H::opensAppropriatePanel).Field("popupItems", &H::popupItems)
         .Field("opensPanel", &H::opensPanel).Field("itemPanel", &H::itemPanel)
@@ -726,17 +590,13 @@ void HoldItemOverItem::Reflect(engine::TypeBuilder<HoldItemOverItem>& t) {
         .Field("itemNeedsToBeDoneBeforeThisOne", &H::itemNeedsToBeDoneBeforeThisOne)
         .Field("itemThatNeedToBeDone", &H::itemThatNeedToBeDone)
         .Field("needSpriteSetAndAnimationPlay", &H::needSpriteSetAndAnimationPlay)
-        .Field("spriteThatNeedsToBeSet", &H::spriteThatNeedsToBeSet).Field("hideTargetGraphics", &H::hideTargetGraphics)
+        .Field("spriteThatNeedsToBeSet", &H::spriteThatNeedsToBeSet)
         .Field("additionalObjectAppearWhenItemIsActive", &H::additionalObjectAppearWhenItemIsActive)
         .Field("additionalObjectWhenItemActiveAnimated", &H::additionalObjectWhenItemActiveAnimated)
         .Field("additionalObjectAnimator", &H::additionalObjectAnimator)
         .Field("showAdditionalItem", &H::showAdditionalItem).Field("additionalObjectHolder", &H::additionalObjectHolder)
-        .Field("thisItemMakesCharacterSad", &H::thisItemMakesCharacterSad)
         .Field("soundNeedsToPlayWhenOnTarget", &H::soundNeedsToPlayWhenOnTarget).Field("soundName", &H::soundName)
-        .Field("swapItemGraphics", &H::swapItemGraphics).Field("activeItemGraphicsHolder", &H::activeItemGraphicsHolder)
-        .Field("inactiveItemGraphicsHoler", &H::inactiveItemGraphicsHoler)
         .Op("StopHoldingItem", &H::StopHoldingItem)
-        .Op("EnableMovementForAllItems", &H::EnableMovementForAllItems)
         .Op("WaitForItemToFinishWorking", &H::WaitForItemToFinishWorking)
         .Op("SetSpriteForImageHolderAndPlayAnimation", &H::SetSpriteForImageHolderAndPlayAnimation);
 }

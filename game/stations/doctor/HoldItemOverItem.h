@@ -8,11 +8,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/input/PointerEvents.h"
-#include "game/stations/doctor/DoctorLevelManager.h"
+#include "game/stations/doctor/DoctorTreatment.h"
 
 namespace engine {
 class Animator;
-class Image;
 class Collider2D;
 }  // namespace engine
 
@@ -22,23 +21,12 @@ class ItemDragScript;
 
 class HoldItemOverItem final : public DoctorTreatment, public engine::PointerDownHandler, public engine::PointerUpHandler {
 public:
-    using ObjRef = engine::Ref<engine::GameObject>;
     static constexpr float kLockDelay = 0.05f;
     static constexpr float kLockDelayLong = 0.4f;
     static constexpr float kDoneWait = 0.7f;
-    static constexpr float kGlideStep = 0.02f;
-    static constexpr float kGlideMaxStep = 1600;
-    static constexpr float kGlideNear = 10;
     static constexpr float kOnPlaceSeconds = 2;
     static constexpr float kRubThreshold = 0.02f;
 
-    // Targets.
-    std::vector<ObjRef> allTargetItems;
-    int targetItemsCountMin = 1, targetItemsCountMax = 1;
-    std::vector<ObjRef> targetItems;
-    std::vector<int> targetIndices;
-    std::vector<bool> itemsDone;
-    ObjRef activeGameobject;
     // Progress.
     float progressTime = 1, itemsProgressSpeed = 1;
     std::vector<float> progressTimeByItem;
@@ -47,22 +35,12 @@ public:
     // Fading marks.
     bool fadeout = false, scale = false;
     std::vector<ObjRef> allFadeoutImages, fadeoutImages;
-    // Indicators.
-    std::vector<ObjRef> allIndicatorImagesObjectHolders, indicatorImagesObjects;
-    // Item animation.
-    bool itemAnimatedWhenOverItem = false;
-    engine::Ref<engine::Animator> anim;
-    std::string animationName;
+    // Item animation (the rest is the instrument's own).
     bool playAnimationWhenGrabbed = false;
     std::string grabbedAnimationName;
     bool animateWhenJustDragIsTrue = false;
     // Particles.
-    bool itemParticlePlayWhenOverItem = false, itemParticlePlayWhenGrabed = false, playFinishedItemUsingParticle = false;
-    // Tutorial panel and tray.
-    ObjRef tutorialObjectHolder;
-    engine::Ref<engine::Image> tutorialImageHolder;
-    std::string thisItemTutorialImage;
-    ObjRef tutorialCheckImageObjectHolder, buttonsHolder, finishedUsingItemMarkHolder;
+    bool itemParticlePlayWhenOverItem = false, itemParticlePlayWhenGrabed = false;
     // Popups and panels.
     bool opensPopup = false;
     ObjRef itemPopup;
@@ -88,16 +66,13 @@ public:
     // Extras.
     bool needSpriteSetAndAnimationPlay = false;
     std::string spriteThatNeedsToBeSet;
-    bool hideTargetGraphics = false;
     ObjRef additionalObjectAppearWhenItemIsActive;
     bool additionalObjectWhenItemActiveAnimated = false;
     engine::Ref<engine::Animator> additionalObjectAnimator;
     bool showAdditionalItem = false;
     ObjRef additionalObjectHolder;
-    bool thisItemMakesCharacterSad = false, soundNeedsToPlayWhenOnTarget = false;
+    bool soundNeedsToPlayWhenOnTarget = false;
     std::string soundName;
-    bool swapItemGraphics = false;
-    ObjRef activeItemGraphicsHolder, inactiveItemGraphicsHoler;
 
     void Awake() override;
     void Start() override;
@@ -111,9 +86,6 @@ public:
     void OnTriggerExit2D(engine::Collider2D& other) override;
 
     void SetItemAwake() override;
-    bool CheckIfAllItemsAreFinished() const override;
-    bool SwapsItemGraphics() const override { return swapItemGraphics; }
-    void ShowActiveGraphics(bool active) override;
 
     void StopHoldingItem();
     bool CheckIfAppropriatePanelIsOpened() const;
@@ -121,7 +93,6 @@ public:
     void WaitForItemToFinishWorking(float time);
     bool CheckIfAllSubitemsAreDone();
     bool CheckIfNeededItemIsFinishedForCurrentObject(engine::GameObject* target) const;
-    void EnableMovementForAllItems();
     void GoToPositionAndAnimate(engine::Vec3 targetPosition, float timeOnPosition);
     // The choice in this item's popup was made: the popup's own close no longer restores the tray.
     void PopupChoiceMade() { awaitingPopup_ = false; }
@@ -129,24 +100,11 @@ public:
     int PendingTargetIndex() const { return pendingTarget_; }
     // Completion seen from outside (a popup choice): the item's marks, counted once.
     void CompleteFromOutside();
-    // The level's drag component on this item, or null.
-    ItemDragScript* Drag() const;
-
-    int TargetIndex(const engine::GameObject* target) const;
-    bool TargetDone(int index) const;
     void MarkTargetDone(int index);
 
     static void Reflect(engine::TypeBuilder<HoldItemOverItem>& t);
 
 private:
-    bool Held() const;
-    bool DragOn() const;
-    void ShowIndicators(bool onlyUndone);
-    void HideIndicators();
-    void RestoreTray();
-    void HideTray();
-    void PlayCheckIcon(const std::string& state);
-    void PlayDoneMark();
     void PlayOwnParticles(bool play);
     void PlayTargetParticles(engine::GameObject* target);
     void PlayAdditional(const std::string& suffix);
@@ -155,9 +113,6 @@ private:
     void SetGroupAlpha(float alpha);
     void ShowPopup(engine::GameObject* popup);
     bool PopupOpen(engine::GameObject* popup) const;
-    void LockAllItemsAfter(float seconds);
-    engine::Task LockLater(float seconds, int generation);
-    void LockAllItemsNow();
     void CompleteItem();
     void FinishCheck();
     void ReplayDrawsOn(HoldItemOverItem& dependent);
@@ -168,7 +123,6 @@ private:
     bool awoken_ = false;
     bool awaitingPopup_ = false;
     int pendingTarget_ = -1;
-    bool gliding_ = false;
     bool completed_ = false;
 };
 

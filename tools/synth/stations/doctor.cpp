@@ -31,6 +31,43 @@ const Register kSounds{
     // A stitch pulled tight: a quick rising two-note pluck.
     {"doctor_stitch", [] { return Chimes({.notes = {76, 83}, .spacing = 0.07, .ring = 0.22, .brightness = 0.6}); }, kOnce,
      0.45f},
+    // The x-ray window finding the broken leg: a short electric hum.
+    {"doctor_xray",
+     [] {
+         Buffer b = Motor({.seconds = 0.9, .hz = 60, .roughness = 0.05, .whine = 0.5, .seed = 48});
+         Shape(b, 0.05, 0.35);
+         return b;
+     },
+     kOnce, 0.4f},
+    // A potion poured into the blender: a glugging stream with bubbles.
+    {"doctor_potion_pour",
+     [] {
+         Buffer b = Water({.seconds = 0.9, .brightness = 0.7, .bubbles = 22, .seed = 48});
+         MixInto(b, Bubbles({.seconds = 0.9, .rate = 14, .low = 500, .high = 1400, .seed = 49}), 0, 0.7f, false);
+         Shape(b, 0.03, 0.3);
+         Normalise(b);
+         return b;
+     },
+     kOnce, 0.45f},
+    // A spoiled mix: a soft puff of smoke and a droopy boing.
+    {"doctor_potion_spoiled",
+     [] {
+         Buffer b = Air({.seconds = 0.8, .strength = 0.7, .whine = 0, .seed = 50});
+         Shape(b, 0.01, 0.5);
+         MixInto(b, Boing({.hz = 150, .seconds = 0.7, .wobble = 0.7}), 0, 0.9f, false);
+         Normalise(b);
+         return b;
+     },
+     kOnce, 0.45f},
+    // The patient drinks the magic potion: three gulps.
+    {"doctor_potion_drink",
+     [] {
+         Buffer b = Silence(0.75);
+         for (int i = 0; i < 3; ++i) MixInto(b, Bubble(260 + 40 * i, 0.16, 1.6), Samples(0.22 * i), 1.0f, false);
+         Normalise(b);
+         return b;
+     },
+     kOnce, 0.5f},
 };
 
 }  // namespace

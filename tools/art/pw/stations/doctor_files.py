@@ -6,6 +6,7 @@ from ..props import *  # noqa: F401,F403
 from ..cards import *  # noqa: F401,F403
 from ..ui import button_disc, glyph_at, round_button, clock, video_reward, star_shape, panel
 from ..characters import member, MEMBERS, CW, CH, CX, cheek
+from .doctor_art_mouth import files as mouth_and_xray_files
 
 
 def doctor(d):
@@ -448,6 +449,7 @@ def files():
         "left": round_button("Back", 110, SUN, g_back()), "right": round_button("Forward", 110, SUN, g_next()),
         "home": round_button("Home", 110, TANGERINE, g_home()),
     }
+    docs.update(mouth_and_xray_files())
     for name, doc in docs.items():
         out[S + name + ".svg"] = doc
     return out

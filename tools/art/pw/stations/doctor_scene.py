@@ -12,6 +12,9 @@ allItems and one more quest in phaseQuests; a treatment game is a popup under
 import json
 import os
 
+import doctor_scene_throat as throat
+import doctor_scene_potion as potion
+
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "assets"))
 A = 'art/stations/doctor/'
 def img(name, **k):
@@ -145,6 +148,9 @@ anims["doctor_target"] = {"default": "TargetIdle", "states": [
 anims["doctor_button"] = {"default": "Bounce", "states": [
     state("Bounce", 1.2, loop=True, curves=[{"property": "scale.x", "keys": [[0, 1], [0.6, 1.1], [1.2, 1]]}, {"property": "scale.y", "keys": [[0, 1], [0.6, 1.1], [1.2, 1]]}]),
 ]}
+anims.update(throat.anims(globals()))
+H = dict(obj=obj, img=img, call=call, button=button, burst=burst, state=state, act=act, pop=pop, item_anim=item_anim)
+anims.update(potion.anims(H))
 for k, v in anims.items():
     json.dump(v, open(f"{ROOT}/anim/{k}.json", "w"), indent=1)
 # ------------------------------------------------------------------ the patient and targets
@@ -180,11 +186,13 @@ targets = [
             obj("Stitched", None, None, [img("stitched_cut", raycastTarget=False, enabled=False)], stretch=True)]),
         obj("Indicator", [130, 130], None, [img("ring", raycastTarget=False), {"type": "Animator", "controller": "doctor_indicator"}], active=False),
         obj("ParticleHolder", [10, 10], None, [burst(14)])]),
-    target("LegBone", [-36, -196], [70, 110]),
+    target("LegBone", [-38, -256], [50, 50]),
     target("UpperArm", [112, -62], [80, 70]),
     obj("DressingPlace", [170, 170], [0, -100], [{"type": "BoxCollider2D", "isTrigger": True}],
         [obj("Indicator", [200, 200], None, [img("ring", raycastTarget=False), {"type": "Animator", "controller": "doctor_indicator"}], active=False)]),
 ]
+targets.append(throat.mouth_target(globals()))
+targets.append(potion.drink_place(H, target))
 patient = obj("Patient", [480, 680], [0, 10], [{"type": "Animator", "controller": "doctor_patient"}], [
     obj("Body", None, None, [img("boy", raycastTarget=False)], stretch=True),
     obj("MoodIdle", None, None, [img("mood_idle", raycastTarget=False)], stretch=True, active=False),
@@ -267,6 +275,8 @@ tray0 = [
         "thisItemMakesCharacterSad": True, "soundNeedsToPlayWhenOnTarget": True, "soundName": "SpraySound",
         "itemParticlePlayWhenOverItem": True}),
 ]
+tray0.append(throat.torch_item(globals(), [0, 0]))
+TRAY0_X = throat.spread(tray0)
 tray1 = [
     item("Cream", "cream", [-315, 0], "Tray1", {
         "allTargetItems": [P + "BumpCheek", P + "BumpArm"], "allIndicatorImagesObjectHolders": inds(["BumpCheek", "BumpArm"]),
@@ -295,11 +305,16 @@ tray1 = [
         [{"type": "DressingItem", "characterAnimator": GAME + "/Patient",
           "lastTwoItems": [GAME + "/Trays/Tray1/Items/Cream", GAME + "/Trays/Tray1/Items/Plasters"]}]),
 ]
+throat.make_xray_window(globals(), tray1[3])
+tray1.append(potion.flask_item(H, item, A + "magic_flask.png"))
+tray1_mark_xs = potion.layout_tray1(tray1)
 def marks(names, xs):
     return obj("Marks", None, None, None, [obj(n + "Mark", [64, 64], [x + 60, -60], [img("done", raycastTarget=False), {"type": "Animator", "controller": "doctor_mark"}]) for n, x in zip(names, xs)], stretch=True)
+# Tray1 is active at load (Phase0 hides it in the first frame, before anything is drawn), so
+# the flask's ClickItem switches its movement off before the next-phase button gives it back.
 trays = obj("Trays", [760, 300], [0, -530], [{"type": "Animator", "controller": "doctor_phase"}], [
-    obj("Tray0", None, None, None, [obj("Items", None, None, None, tray0, stretch=True), marks(["Thermometer", "Stethoscope", "Tweezers", "Needle", "Cuff", "Spray"], [-325, -199, -73, 53, 179, 305])], stretch=True),
-    obj("Tray1", None, None, None, [obj("Items", None, None, None, tray1, stretch=True), marks(["Cream", "Bandage", "Tape", "XRay", "Plasters", "Clothes"], [-325, -199, -73, 53, 179, 305])], stretch=True, active=False),
+    obj("Tray0", None, None, None, [obj("Items", None, None, None, tray0, stretch=True), marks(["Thermometer", "Stethoscope", "Tweezers", "Needle", "Cuff", "Spray", "Torch"], [x - 20 for x in TRAY0_X])], stretch=True),
+    obj("Tray1", None, None, None, [obj("Items", None, None, None, tray1, stretch=True), marks(["Cream", "Bandage", "Tape", "XRay", "Plasters", "Clothes", "MagicPotion"], tray1_mark_xs)], stretch=True),
 ])
 # ------------------------------------------------------------------ top of the screen
 tutorial = obj("TutorialPanel", [360, 170], [0, 590], [img("panel", raycastTarget=False)], [
@@ -325,7 +340,7 @@ game = obj("Game", None, None, None, [
     obj("Clock", [140, 140], [250, 250], None, [obj("Face", [140, 140], None, [img("clock", raycastTarget=False), {"type": "Animator", "controller": "doctor_clock"}])], active=False),
     obj("Monitor", [150, 170], [-270, 250], [{"type": "Image", "color": "#2E3A45FF"}], [
         obj("Readout", [130, 150], None, [{"type": "Text", "text": "---\n---\n---", "fontSize": 36, "alignment": "MiddleCenter", "color": "#8FE3A0FF"}])]),
-    button("NextPhaseButton", "next", [180, 180], [270, -250], [call(LM, LM, "NextPhaseClicked")], active=False),
+    button("NextPhaseButton", "next", [180, 180], [270, -250], [call(LM, LM, "NextPhaseClicked"), call(LM, LM, "ActivateInnerItemsMovement")], active=False),
     obj("CameraButton", [200, 200], [270, -250], [img("camera"), {"type": "Button", "onClick": [call(LM, LM, "FinishPhotoClicked")]}, {"type": "Animator", "controller": "doctor_button"}], active=False),
     obj("SuccessParticles", [10, 10], [0, 100], [dict(burst(40), shapeRadius=120, startSpeed=[200, 420], startSize=[20, 36])]),
 ], stretch=True)
@@ -407,7 +422,7 @@ bones = obj("BonePuzzle", None, None, [{"type": "Menu"}, {"type": "Animator", "c
                 {"type": "Animator", "controller": "doctor_button"}], active=False),
         ])], stretch=True),
 ], stretch=True, active=False)
-ingame = obj("IngamePopups", None, None, None, [sew, bones, 
+ingame = obj("IngamePopups", None, None, None, [sew, bones, throat.mouth_game(globals()), potion.panel(H),
     popup("PlastersPopup", ["plaster_sun", "plaster_lake", "plaster_berry"], GAME + "/Trays/Tray1/Items/Plasters", False, 2),
     popup("ThermometersPopup", ["thermometer_meadow", "thermometer_sun", "thermometer_plum"], GAME + "/Trays/Tray0/Items/Thermometer", True, 2),
 ], stretch=True)
@@ -444,7 +459,8 @@ sounds = [("smallParticle", "SmallParticle", "sounds/doctor_small_sparkle.wav", 
           ("dressingSound", "DressingSound", "sounds/doctor_dressing.wav", False),
           ("woundStichedSound", "WoundStichedSound", "sounds/doctor_stitch.wav", False),
           ("boneMatchedSound", "BoneMatchedSound", "sounds/doctor_bone_click.wav", False),
-          ("pressurePumpSound", "PressurePumpSound", "sounds/doctor_pump.wav", False)]
+          ("pressurePumpSound", "PressurePumpSound", "sounds/doctor_pump.wav", False)] + potion.SOUNDS
+sounds += throat.SOUNDS
 sm = {"type": "DoctorSoundManager", "popUpShow": "DoctorSoundManager/PopUpShow", "popUpHide": "DoctorSoundManager/PopUpHide"}
 sm_children = []
 for field, name, clip, loop in sounds:
@@ -452,12 +468,12 @@ for field, name, clip, loop in sounds:
     sm_children.append(obj(name, comps=[{"type": "AudioSource", "clip": clip, "loop": loop, "playOnAwake": False}]))
 sm_children += [obj("PopUpShow", comps=[{"type": "AudioSource", "clip": "sounds/pop.wav", "playOnAwake": False}]),
                 obj("PopUpHide", comps=[{"type": "AudioSource", "clip": "sounds/click.wav", "playOnAwake": False}])]
-lm = {"type": "DoctorLevelManager", "successParticleHolder": GAME + "/SuccessParticles", "phaseQuests": [6, 6],
+lm = {"type": "DoctorLevelManager", "successParticleHolder": GAME + "/SuccessParticles", "phaseQuests": [7, 7],
       "phaseQuestsCompleted": [0, 0], "phaseAnimator": GAME + "/Trays", "nextPhaseButton": GAME + "/NextPhaseButton",
       "menuManager": "Canvas", "characterAnimator": GAME + "/Patient",
-      "outerItems": [GAME + "/Trays/Tray0/Items/" + n for n in ("Thermometer", "Stethoscope", "Tweezers", "Needle", "Cuff", "Spray")],
+      "outerItems": [GAME + "/Trays/Tray0/Items/" + n for n in ("Thermometer", "Stethoscope", "Tweezers", "Needle", "Cuff", "Spray", "Torch")],
       "innerItemsHolder": GAME + "/Trays/Tray1/Items",
-      "allItems": [GAME + "/Trays/Tray0/Items/" + n for n in ("Thermometer", "Stethoscope", "Tweezers", "Needle", "Cuff", "Spray")] + [GAME + "/Trays/Tray1/Items/" + n for n in ("Cream", "Bandage", "Tape", "XRay", "Plasters", "Clothes")],
+      "allItems": [GAME + "/Trays/Tray0/Items/" + n for n in ("Thermometer", "Stethoscope", "Tweezers", "Needle", "Cuff", "Spray", "Torch")] + [GAME + "/Trays/Tray1/Items/" + n for n in ("Cream", "Bandage", "Tape", "XRay", "Plasters", "Clothes", "MagicPotion")],
       "settingsButtonHolder": GAME + "/TopButtons/Settings", "clockAnimationHolder": GAME + "/Clock",
       "finishButton": GAME + "/CameraButton"}
 scene = {"resolution": [800, 1400], "orientation": "portrait", "objects": [
@@ -466,7 +482,7 @@ scene = {"resolution": [800, 1400], "orientation": "portrait", "objects": [
     obj(LM, comps=[lm]),
     {"name": "Canvas", "rect": {"size": [800, 1400]}, "components": [
         {"type": "Canvas", "referenceResolution": [800, 1400], "matchWidthOrHeight": 1},
-        {"type": "MenuManager", "disabledObjects": ["Canvas/IngamePopups/SewingWound", "Canvas/IngamePopups/BonePuzzle", "Canvas/IngamePopups/PlastersPopup", "Canvas/IngamePopups/ThermometersPopup",
+        {"type": "MenuManager", "disabledObjects": ["Canvas/IngamePopups/MouthGame", "Canvas/IngamePopups/SewingWound", "Canvas/IngamePopups/BonePuzzle", potion.PANEL, "Canvas/IngamePopups/PlastersPopup", "Canvas/IngamePopups/ThermometersPopup",
             "Canvas/PopUps/PopUpBadges", "Canvas/PopUps/PopUpMessage", "Canvas/PopUps/PopUpDialog"],
          "loadingAnimator": "Canvas/TransitionScreen"}],
      "children": [game, obj("TopLimit", [10, 10], [0, 540]), ingame, select, {"prefab": "PopUps", "children": [{"prefab": "PopUpBadges"}]}, {"prefab": "BlockAll"}, {"prefab": "TransitionScreen"}]},
