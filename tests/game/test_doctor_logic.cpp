@@ -246,6 +246,30 @@ TEST_F(DoctorWorld, AnItemWithNoTargetsIsFinished) {
     EXPECT_TRUE(h->CheckIfAllItemsAreFinished());
 }
 
+// The level's set-up pass and a sub-item's own Awake may both wake an item: the second
+// wake must keep the first draw, not leave an empty (and so finished) target list.
+TEST_F(DoctorWorld, ASecondWakeKeepsTheFirstDraw) {
+    GameObject* tray = Box("Tray", {0, -200}, {400, 100});
+    GameObject* body = Box("Body", {0, 200}, {400, 200});
+    HoldItemOverItem* h = Item("Twice", {0, 0}, tray, {Target("T0", {-100, 0}, body), Target("T1", {0, 0}, body),
+                                                      Target("T2", {100, 0}, body)});
+    h->targetItemsCountMin = h->targetItemsCountMax = 2;
+    Awake(h);
+    h->itemsDone[0] = true;
+    auto names = [&] {
+        std::vector<std::string> n;
+        for (auto& t : h->targetItems) n.push_back(t ? t->name() : "");
+        return n;
+    };
+    const std::vector<std::string> before = names();
+    h->SetItemAwake();
+    Tick(2);
+    EXPECT_EQ(names(), before);
+    EXPECT_EQ(h->itemsDone, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(h->CheckIfAllItemsAreFinished());
+    EXPECT_EQ(body->childCount(), 2);
+}
+
 TEST_F(DoctorWorld, MoreTargetsAskedForThanThereAreIsClampedAndLogged) {
     GameObject* tray = Box("Tray", {0, -200}, {400, 100});
     GameObject* body = Box("Body", {0, 200}, {400, 200});
@@ -474,6 +498,21 @@ TEST_F(DoctorTaping, TwoTargetsEachNeedTheirTapsAndCountTheQuestOnce) {
     }
     EXPECT_TRUE(tape->CheckIfAllItemsAreFinished());
     EXPECT_EQ(m->phaseQuestsCompleted[0], 1);
+}
+
+// A second wake keeps the draw and the taps already made on a plaster.
+TEST_F(DoctorTaping, ASecondWakeKeepsTheTargetsAndTheTaps) {
+    Manager({1});
+    Build(2, 3);
+    DragOnto(At(0));
+    ASSERT_TRUE(tape->readyForTapping);
+    Tap(At(0));
+    Step(40);
+    ASSERT_EQ(tape->tapsOnItem, 1);
+    tape->SetItemAwake();
+    EXPECT_EQ(tape->targetItems.size(), 2u);
+    EXPECT_EQ(tape->tapsOnItem, 1);
+    EXPECT_FALSE(tape->CheckIfAllItemsAreFinished());
 }
 
 TEST_F(DoctorTaping, AFinishedTargetIsNotSettledOnAgain) {

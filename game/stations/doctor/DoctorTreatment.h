@@ -108,6 +108,9 @@ protected:
     void DestroyUndrawn();
 
     bool gliding_ = false;
+    // The draw happens once: a second SetItemAwake would find the undrawn candidates
+    // gone and leave an empty target list, which counts as finished.
+    bool targetsDrawn_ = false;
 
 private:
     engine::Task LockLater(float seconds, int generation);

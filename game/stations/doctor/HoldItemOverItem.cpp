@@ -61,7 +61,8 @@ void HoldItemOverItem::DestroyUnchosen(std::vector<ObjRef>& candidates, std::vec
 
 void HoldItemOverItem::SetItemAwake() {
     awoken_ = true;
-    if (itemNeedsToBeDoneBeforeThisOne) return;
+    if (itemNeedsToBeDoneBeforeThisOne || targetsDrawn_) return;
+    targetsDrawn_ = true;
     const int count = DrawCount();
     for (auto& i : allIndicatorImagesObjectHolders)
         if (GameObject* o = i.get()) o->SetActive(false);
@@ -122,6 +123,7 @@ void HoldItemOverItem::ReplayDrawsOn(HoldItemOverItem& d) {
     d.allTargetItems.clear();
     if (marks) DestroyUnchosen(d.allFadeoutImages, nullptr);
     d.awakeDone = true;
+    d.targetsDrawn_ = true;
 }
 
 void HoldItemOverItem::Awake() {
