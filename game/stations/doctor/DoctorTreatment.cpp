@@ -85,6 +85,12 @@ void DoctorTreatment::PlayCheckIcon(const std::string& state) {
     if (icon && icon->activeInHierarchy()) PlayState(icon, state);
 }
 
+void DoctorTreatment::PlayFinishedMarks() {
+    GameObject* check = tutorialCheckImageObjectHolder.get();
+    PlayState(check && check->childCount() > 0 ? check->GetChild(0) : nullptr, "CheckIconFinished");
+    PlayDoneMark();
+}
+
 void DoctorTreatment::PlayDoneMark() { PlayState(finishedUsingItemMarkHolder.get(), "ItemDoneAnimation"); }
 
 // --- the draw of the targets ------------------------------------------------

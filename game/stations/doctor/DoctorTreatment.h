@@ -64,6 +64,9 @@ public:
     virtual void PlayItemState(const std::string& state);
     std::string IdleStateName() const { return gameObject().name() + "Idle"; }
 
+    // The item finished by one of its games: the panel's check icon and the tray's done mark.
+    void PlayFinishedMarks();
+
     int TargetIndex(const engine::GameObject* target) const;
     bool TargetDone(int index) const;
     // The level's drag component on this item, or null.

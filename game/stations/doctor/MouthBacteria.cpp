@@ -114,9 +114,7 @@ engine::Task MouthBacteriaItemGameManager::GameCompletedCoroutine() {
     if (sub && parent && sub->CheckIfAllSubitemsAreDone()) {
         MarkAllDone(*parent);
         if (parent->CheckIfAllItemsAreFinished()) {
-            if (GameObject* icon = FirstChild(parent->tutorialCheckImageObjectHolder.get()))
-                if (engine::Animator* a = AnimatorOf(icon)) a->Play("CheckIconFinished");
-            if (engine::Animator* a = AnimatorOf(parent->finishedUsingItemMarkHolder.get())) a->Play("ItemDoneAnimation");
+            parent->PlayFinishedMarks();
             if (GameObject* done = closeButtonFinishedAnimationHolder.get()) done->SetActive(true);
             if (DoctorLevelManager* level = DoctorLevelManager::Get(world())) level->QuestCompleted(parent, false, false);
             else Log::Warning(gameObject().Path() + ": no DoctorLevelManager to count the quest");
