@@ -19,6 +19,8 @@
 #include "game/stations/StationModules.h"
 #include "game/stations/doctor/BloodPressureGenerator.h"
 #include "game/stations/doctor/BonePuzzleManager.h"
+#include "game/interaction/TutorialController.h"
+#include "game/stations/doctor/DoctorIdleHint.h"
 #include "game/stations/doctor/DoctorLevelManager.h"
 #include "game/stations/doctor/DoctorSoundManager.h"
 #include "game/stations/doctor/HoldItemOverItem.h"
@@ -876,6 +878,81 @@ TEST_F(DoctorCarousel, NoPagesIsLoggedAndHarmless) {
     snap->BackwardButtonPressed();
     Tick(5);
     EXPECT_TRUE(snap->snapPositions.empty());
+}
+
+// --- the hint hand of a game ----------------------------------------------------------
+
+// A game panel at (0, 0) with one piece, its place and the hint that shows the drag.
+class DoctorHint : public DoctorWorld {
+public:
+    GameObject* panel = nullptr;
+    GameObject* piece = nullptr;
+    GameObject* hand = nullptr;
+    DoctorIdleHint* idle = nullptr;
+    void SetUp() override {
+        DoctorWorld::SetUp();
+        panel = Box("Panel", {0, 0}, {600, 600});
+        piece = ImageBox("Piece", {-200, -200}, {60, 60}, panel);
+        GameObject* place = Box("Place", {150, 200}, {60, 60}, panel);
+        GameObject* h = Box("Hint", {0, 0}, {600, 600}, panel);
+        hand = Box("Hand", {0, 0}, {40, 40}, h);
+        auto* tutorial = h->AddComponent<TutorialController>();
+        tutorial->itemTargetPair.push_back({engine::Ref<GameObject>(piece), engine::Ref<GameObject>(place)});
+        idle = h->AddComponent<DoctorIdleHint>();
+        idle->tutorial.Reset(tutorial);
+        idle->watched.emplace_back(piece);
+        panel->SetActive(false);
+        Tick(1);
+    }
+    void Open() {
+        panel->SetActive(true);
+        // The panel's opening grows it: world places change, the piece has not moved.
+        panel->transform().SetLocalScale({0.6f, 0.6f, 1});
+        Tick(1);
+        panel->transform().SetLocalScale({1, 1, 1});
+    }
+    void Seconds(float s) { Step(static_cast<int>(std::lround(s / 0.02f))); }
+};
+
+TEST_F(DoctorHint, TheHandComesAfterTheIdleSecondsAndStartsAtThePiece) {
+    Open();
+    Seconds(2.7f);
+    EXPECT_FALSE(hand->activeSelf());
+    Seconds(0.5f);
+    ASSERT_TRUE(hand->activeSelf());
+    EXPECT_NEAR(hand->transform().position().x, -200, 1);
+    EXPECT_NEAR(hand->transform().position().y, -200, 1);
+    Seconds(1.5f);
+    EXPECT_GT(hand->transform().position().x, -200) << "it carries on towards the place";
+}
+
+// The child moving the piece ends the hint for this opening; the next opening starts over.
+TEST_F(DoctorHint, AMovedPieceSendsTheHandAwayUntilTheNextOpening) {
+    Open();
+    Seconds(3.5f);
+    ASSERT_TRUE(hand->activeSelf());
+    piece->transform().SetLocalPosition({-150, -200, 0});
+    Tick(1);
+    EXPECT_FALSE(hand->activeSelf());
+    Seconds(8);
+    EXPECT_FALSE(hand->activeSelf());
+    panel->SetActive(false);
+    Tick(1);
+    Open();
+    Seconds(3.5f);
+    EXPECT_TRUE(hand->activeSelf());
+    panel->SetActive(false);
+    Tick(1);
+    EXPECT_FALSE(hand->activeSelf());
+}
+
+// Moved before the hint is due, no hand at all.
+TEST_F(DoctorHint, APieceMovedEarlyMeansNoHand) {
+    Open();
+    Seconds(1);
+    piece->transform().SetLocalPosition({0, 0, 0});
+    Seconds(6);
+    EXPECT_FALSE(hand->activeSelf());
 }
 
 }  // namespace

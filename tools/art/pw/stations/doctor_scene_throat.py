@@ -11,6 +11,8 @@ that stays put while the window slides (Rendgen); over the broken leg it opens t
 puzzle.
 """
 
+import doctor_scene_hints as hints
+
 SOUNDS = [("rendgenSound", "RendgenSound", "sounds/doctor_xray.wav", False)]
 
 # Bacteria sit in the mouth as (x, y) in the mouth view, with their colour.
@@ -147,6 +149,8 @@ def mouth_game(h):
                 obj("Button", [100, 100], [290, 350], [img("close"), {"type": "Button", "onClick": [call("Canvas", "MenuManager", "ClosePopUpFromDoctorMode", close)]}], [
                     obj("Icon", [10, 10]),
                     obj("Done", [150, 150], [-60, -40], [img("go"), {"type": "Animator", "controller": "doctor_button"}], active=False)]),
+                # The light must be dragged in the dark before anything shows.
+                hints.hint(h, MV + "/BlacknessHolder", MV + "/Throat"),
             ])], stretch=True),
     ], stretch=True, active=False)
 

@@ -1,0 +1,21 @@
+"""The hint hand of the doctor's treatment games, for doctor_scene.py and its modules.
+
+A game that opens without showing what to do gets one: when none of its pieces has
+moved a few seconds after it opened, the hand drags from a piece to where it goes,
+until a piece moves.
+"""
+
+HAND = "art/kit/hand/hand.png"
+
+
+def hint(h, item, target, watched=None, idle=3, **extra):
+    """The "Hint" object: put it last in the game's body, so the hand is drawn on top."""
+    obj = h["obj"]
+    return obj("Hint", None, None, [
+        # Above the torch's darkness, which has its own sorting.
+        {"type": "Canvas", "overrideSorting": True, "sortingOrder": 2},
+        {"type": "TutorialController", "itemTargetPair": [{"item": item, "target": target}]},
+        dict({"type": "DoctorIdleHint", "tutorial": ".", "watched": watched or [item], "idleSeconds": idle}, **extra)], [
+        obj("Hand", None, None, [{"type": "Image", "sprite": HAND, "raycastTarget": False},
+                                 {"type": "Animator", "controller": "kit_hand"}],
+            rect={"size": [120, 144], "pivot": [0.3667, 0.9167]})], stretch=True)
