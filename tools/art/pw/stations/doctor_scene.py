@@ -309,6 +309,20 @@ tray1 = [
 throat.make_xray_window(globals(), tray1[3])
 tray1.append(potion.flask_item(H, item, A + "magic_flask.png"))
 tray1_mark_xs = potion.layout_tray1(tray1)
+def tap_areas(items):
+    """A tray's pictures are wider than its slots: each item is hit only in a see-through
+    area as wide as its slot, so a tap between two items picks the nearer one."""
+    xs = [it["position"][0] for it in items]
+    width = min(b - a for a, b in zip(xs, xs[1:]))
+    for it in items:
+        picture = it["components"][0]
+        assert picture["type"] == "Image", it["name"]
+        picture["raycastTarget"] = False
+        size = it.get("rect", {}).get("size", [150, 150])
+        assert size[0] >= width, it["name"]
+        it.setdefault("children", []).append(obj("TapArea", [width, size[1]], None, [{"type": "Image", "color": "#FFFFFF00"}]))
+tap_areas(tray0)
+tap_areas(tray1)
 def marks(names, xs):
     return obj("Marks", None, None, None, [obj(n + "Mark", [64, 64], [x + 60, -60], [img("done", raycastTarget=False), {"type": "Animator", "controller": "doctor_mark"}]) for n, x in zip(names, xs)], stretch=True)
 # Tray1 is active at load (Phase0 hides it in the first frame, before anything is drawn), so
