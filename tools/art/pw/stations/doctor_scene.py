@@ -309,6 +309,7 @@ tray1 = [
 throat.make_xray_window(globals(), tray1[3])
 tray1.append(potion.flask_item(H, item, A + "magic_flask.png"))
 tray1_mark_xs = potion.layout_tray1(tray1)
+throat.fit_xray_window(tray1[3], potion.TRAY1_ITEM_SIZE[0])
 def tap_areas(items):
     """A tray's pictures are wider than its slots: each item is hit only in a see-through
     area as wide as its slot, so a tap between two items picks the nearer one."""

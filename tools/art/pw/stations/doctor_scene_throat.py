@@ -172,3 +172,19 @@ def make_xray_window(h, item):
     view = obj("View", [130, 130], [0, 10], [{"type": "RectMask2D"}, {"type": "Image", "color": "#44728EFF", "raycastTarget": False}], [bones])
     item["children"] = [view] + item.get("children", [])
     return item
+
+
+def fit_xray_window(item, width):
+    """The second tray's narrower slots: the whole window (frame, view and collider) shrinks
+    alike to `width`, the view keeping its place in the frame's hole; the bones picture keeps
+    its size and still lines up with the patient."""
+    k = width / 170
+    item["rect"] = {"size": [width, round(190 * k)]}
+    view = next(c for c in item["children"] if c["name"] == "View")
+    view["rect"] = {"size": [round(130 * k), round(130 * k)]}
+    dy = round(10 * k)
+    view["position"] = [0, dy]
+    skeleton = view["children"][0]["children"][0]
+    skeleton["position"] = [0, 530 + 10 - dy]
+    for c in item["components"]:
+        if c["type"] == "BoxCollider2D": c["offset"] = [0, dy]
