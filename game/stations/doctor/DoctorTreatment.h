@@ -23,6 +23,8 @@ class ItemDragScript;
 
 // Plays a state on an object's animation, if it has one (from the start, or at a normalised time).
 void PlayState(engine::GameObject* o, const std::string& state, float normalizedTime = 0);
+engine::Animator* AnimatorOf(engine::GameObject* o);
+engine::GameObject* FirstChild(engine::GameObject* o);
 
 class DoctorTreatment : public engine::Component {
 public:

@@ -25,9 +25,6 @@ using engine::Log;
 
 namespace {
 
-engine::Animator* AnimatorOf(GameObject* o) { return o ? o->GetComponent<engine::Animator>() : nullptr; }
-GameObject* FirstChild(GameObject* o) { return o && o->childCount() > 0 ? o->GetChild(0) : nullptr; }
-
 // Speed 1 and the squash, on a bacterium's animated object.
 void Squash(GameObject* animated) {
     if (engine::Animator* a = AnimatorOf(animated)) {
