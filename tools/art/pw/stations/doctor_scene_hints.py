@@ -8,12 +8,12 @@ until a piece moves.
 HAND = "art/kit/hand/hand.png"
 
 
-def hint(h, item, target, watched=None, idle=3, **extra):
-    """The "Hint" object: put it last in the game's body, so the hand is drawn on top."""
+def hint(h, item, target, watched=None, idle=3, sorting=None, **extra):
+    """The "Hint" object: put it last in the game's body, so the hand is drawn on top;
+    `sorting` lifts it over a part of the game drawn with its own sorting order."""
     obj = h["obj"]
-    return obj("Hint", None, None, [
-        # Above the torch's darkness, which has its own sorting.
-        {"type": "Canvas", "overrideSorting": True, "sortingOrder": 2},
+    canvas = [{"type": "Canvas", "overrideSorting": True, "sortingOrder": sorting}] if sorting is not None else []
+    return obj("Hint", None, None, canvas + [
         {"type": "TutorialController", "itemTargetPair": [{"item": item, "target": target}]},
         dict({"type": "DoctorIdleHint", "tutorial": ".", "watched": watched or [item], "idleSeconds": idle}, **extra)], [
         obj("Hand", None, None, [{"type": "Image", "sprite": HAND, "raycastTarget": False},

@@ -149,8 +149,9 @@ def mouth_game(h):
                 obj("Button", [100, 100], [290, 350], [img("close"), {"type": "Button", "onClick": [call("Canvas", "MenuManager", "ClosePopUpFromDoctorMode", close)]}], [
                     obj("Icon", [10, 10]),
                     obj("Done", [150, 150], [-60, -40], [img("go"), {"type": "Animator", "controller": "doctor_button"}], active=False)]),
-                # The light must be dragged in the dark before anything shows.
-                hints.hint(h, MV + "/BlacknessHolder", MV + "/Throat"),
+                # The light must be dragged in the dark before anything shows; the hand
+                # is drawn above the darkness (sorting order 1).
+                hints.hint(h, MV + "/BlacknessHolder", MV + "/Throat", sorting=2),
             ])], stretch=True),
     ], stretch=True, active=False)
 
