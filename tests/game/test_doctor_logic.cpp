@@ -946,6 +946,35 @@ TEST_F(DoctorHint, AMovedPieceSendsTheHandAwayUntilTheNextOpening) {
     EXPECT_FALSE(hand->activeSelf());
 }
 
+// Opened again half done: the hand shows the first drag whose mark is not shown yet,
+// and none once every mark is.
+TEST_F(DoctorHint, TheFirstPairNotYetDoneIsShownAndNoneWhenAllAre) {
+    GameObject* second = ImageBox("Second", {200, -200}, {60, 60}, panel);
+    auto* tutorial = idle->tutorial.get();
+    tutorial->itemTargetPair.push_back({engine::Ref<GameObject>(second), tutorial->itemTargetPair[0].target});
+    GameObject* mark0 = Box("Mark0", {0, 0}, {5, 5}, panel);
+    GameObject* mark1 = Box("Mark1", {0, 0}, {5, 5}, panel);
+    idle->doneMarks = {engine::Ref<GameObject>(mark0), engine::Ref<GameObject>(mark1)};
+    struct Case {
+        bool done0, done1, shown;
+        float x;
+    };
+    for (Case c : {Case{false, false, true, -200}, Case{true, false, true, 200}, Case{false, true, true, -200},
+                   Case{true, true, false, 0}}) {
+        SCOPED_TRACE(::testing::Message() << c.done0 << c.done1);
+        mark0->SetActive(c.done0);
+        mark1->SetActive(c.done1);
+        Open();
+        Seconds(3.3f);
+        EXPECT_EQ(hand->activeSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_NEAR(hand->transform().position().x, c.x, 1);
+        }
+        panel->SetActive(false);
+        Tick(1);
+    }
+}
+
 // Moved before the hint is due, no hand at all.
 TEST_F(DoctorHint, APieceMovedEarlyMeansNoHand) {
     Open();

@@ -31,6 +31,13 @@ bool DoctorIdleHint::AnyMoved() const {
     return false;
 }
 
+int DoctorIdleHint::PairToShow() const {
+    if (doneMarks.empty()) return hintIndex;
+    for (size_t i = 0; i < doneMarks.size(); ++i)
+        if (engine::GameObject* m = doneMarks[i].get(); !m || !m->activeSelf()) return static_cast<int>(i);
+    return -1;
+}
+
 void DoctorIdleHint::Update() {
     if (acted_) return;
     // Where the pieces lie at the first frame of this opening.
@@ -52,15 +59,16 @@ void DoctorIdleHint::Update() {
         acted_ = true;
         return;
     }
+    const int pair = PairToShow();
+    if (pair < 0) return;
     if (MagicPotionManager* potions = potionGame.get()) {
         engine::GameObject* next = potions->NextMissionPotion();
         if (!next) return;  // not dealt yet, or every mission done
-        if (hintIndex >= 0 && hintIndex < static_cast<int>(t->itemTargetPair.size()))
-            t->itemTargetPair[static_cast<size_t>(hintIndex)].item.Reset(next);
+        if (pair < static_cast<int>(t->itemTargetPair.size())) t->itemTargetPair[static_cast<size_t>(pair)].item.Reset(next);
     }
     // An earlier stop leaves the hand's animator off; this showing animates it again.
     if (engine::Animator* a = t->anim.get()) a->SetEnabled(true);
-    t->DragItemToTarget(hintIndex, 0);
+    t->DragItemToTarget(pair, 0);
     shown_ = true;
 }
 
@@ -69,6 +77,7 @@ void DoctorIdleHint::Reflect(engine::TypeBuilder<DoctorIdleHint>& t) {
         .Base<engine::Component>()
         .Field("tutorial", &DoctorIdleHint::tutorial)
         .Field("hintIndex", &DoctorIdleHint::hintIndex)
+        .Field("doneMarks", &DoctorIdleHint::doneMarks)
         .Field("watched", &DoctorIdleHint::watched)
         .Field("idleSeconds", &DoctorIdleHint::idleSeconds)
         .Field("movedDistance", &DoctorIdleHint::movedDistance)

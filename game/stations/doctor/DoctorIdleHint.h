@@ -17,6 +17,9 @@ public:
     engine::Ref<TutorialController> tutorial;
     // The hand's drag, one of the tutorial's item-target pairs.
     int hintIndex = 0;
+    // With marks, one a pair: the first pair whose mark is not yet shown is the drag (a
+    // game opened again half done shows what is left); every mark shown, no hand.
+    std::vector<engine::Ref<engine::GameObject>> doneMarks;
     // Any of these moving further than movedDistance in its parent is the child acting
     // (the panel's own opening scales the world positions).
     std::vector<engine::Ref<engine::GameObject>> watched;
@@ -35,6 +38,8 @@ public:
 
 private:
     bool AnyMoved() const;
+    // The pair to show, or -1 when there is nothing left to show.
+    int PairToShow() const;
 
     std::vector<engine::Vec3> starts_;
     float idle_ = 0;

@@ -403,7 +403,9 @@ sew = obj("SewingWound", None, None, [{"type": "Menu"}, {"type": "Animator", "co
             obj("ButtonDone", [150, 150], [200, -220], [img("go"), {"type": "Button", "onClick": [call("Canvas", "MenuManager", "ClosePopUpFromDoctorMode", {"object": SW_})]},
                 {"type": "Animator", "controller": "doctor_button"}], active=False),
             obj("Needle", [120, 120], [0, -220], [img("needle"), {"type": "BoxCollider2D", "isTrigger": True, "size": [36, 36]}, {"type": "NeedleScript"}]),
-            hints.hint(globals(), SB + "/Needle", SB + "/WoundGroup/Thread1/Collider11"),
+            # The needle to the start of the first stitch not yet made.
+            hints.hint(globals(), [(SB + "/Needle", f"{SB}/WoundGroup/Thread{k}/Collider{k}1") for k in (1, 2, 3)], [SB + "/Needle"],
+                       [f"{SB}/WoundGroup/Thread{k}/Stitch" for k in (1, 2, 3)]),
         ])], stretch=True),
 ], stretch=True, active=False)
 # The bone puzzle: three bone pieces dragged onto their places on the x-ray picture.
@@ -437,7 +439,9 @@ bones = obj("BonePuzzle", None, None, [{"type": "Menu"}, {"type": "Animator", "c
             button("ButtonExit", "close", [100, 100], [290, 420], [call("Canvas", "MenuManager", "ClosePopUpFromDoctorMode", {"object": BP})]),
             obj("ButtonDone", [150, 150], [220, -340], [img("go"), {"type": "Button", "onClick": [call("Canvas", "MenuManager", "ClosePopUpFromDoctorMode", {"object": BP})]},
                 {"type": "Animator", "controller": "doctor_button"}], active=False),
-            hints.hint(globals(), BB + "/Piece0", BB + "/Slot0", [f"{BB}/Piece{k}" for k in range(3)]),
+            # The first bone not yet in its place.
+            hints.hint(globals(), [(f"{BB}/Piece{k}", f"{BB}/Slot{k}") for k in range(3)], [f"{BB}/Piece{k}" for k in range(3)],
+                       [f"{BB}/Slot{k}/Bone" for k in range(3)]),
         ])], stretch=True),
 ], stretch=True, active=False)
 ingame = obj("IngamePopups", None, None, None, [sew, bones, throat.mouth_game(globals()), potion.panel(H),

@@ -132,7 +132,7 @@ def panel(H):
         obj("ButtonDone", [150, 150], [230, 120], [img("go"), {"type": "Button", "onClick": close},
                                                   {"type": "Animator", "controller": "doctor_button"}], active=False),
         # The potion the first waiting mission asks for, into the blender.
-        hints.hint(H, f"{BODY}/Shelf/Potion0", f"{BODY}/Blender/BlenderImage",
+        hints.hint(H, [(f"{BODY}/Shelf/Potion0", f"{BODY}/Blender/BlenderImage")],
                    [f"{BODY}/Shelf/Potion{k}" for k in range(len(POTIONS))], potionGame=PANEL),
     ])
     B = BODY

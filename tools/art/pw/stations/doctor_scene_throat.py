@@ -151,7 +151,7 @@ def mouth_game(h):
                     obj("Done", [150, 150], [-60, -40], [img("go"), {"type": "Animator", "controller": "doctor_button"}], active=False)]),
                 # The light must be dragged in the dark before anything shows; the hand
                 # is drawn above the darkness (sorting order 1).
-                hints.hint(h, MV + "/BlacknessHolder", MV + "/Throat", sorting=2),
+                hints.hint(h, [(MV + "/BlacknessHolder", MV + "/Throat")], [MV + "/BlacknessHolder"], sorting=2),
             ])], stretch=True),
     ], stretch=True, active=False)
 
