@@ -22,11 +22,14 @@ class Random;
 class DataFolder;
 class Recorder;
 class AudioDevice;
+class Driver;
+struct Script;
 struct Rgba8;
 
 struct AppOptions {
     bool headless = false;
     std::string script;
+    std::string scriptText;             // the script's text itself, named `script` (a web page's address)
     std::filesystem::path dataDir;      // empty: the user's data folder
     std::optional<std::uint64_t> seed;
     std::string startScene;             // empty: the game's first scene
@@ -120,6 +123,18 @@ private:
     int RunHeadless();
     int RunMonkey();
     int RunWindowed();
+    // The windowed loop is a pass a frame, shared by the desktop's own loop (which sleeps
+    // `sleepMs` between passes) and the browser's (which calls a pass each display frame).
+    struct WindowLoop {
+        double behind = 0;            // seconds of ticks due
+        std::uint64_t last = 0;       // performance counter at the last pass
+        std::uint64_t nextPass = 0;   // when the desktop loop would wake
+        int sleepMs = 0;
+        int code = 0;
+    };
+    bool WindowPass();  // false: the loop ends
+    bool WindowPassDue() const;
+    int CloseWindowed();
     bool Setup(std::string& error);
     void ShowProblem(const std::string& title, const std::string& text, bool fatal);
     // The refusal of a second copy, in a message box for a while (windowed runs only).
@@ -137,6 +152,13 @@ private:
     std::unique_ptr<AudioDevice> audio_;  // one per process; declared first so it outlives the world
     std::unique_ptr<World> world_;
     std::unique_ptr<Recorder> recorder_;
+    std::unique_ptr<WindowLoop> window_;
+    // A script played in the window, a line a pass (web pages: the script in the address).
+    std::unique_ptr<Script> windowScript_;
+    std::unique_ptr<Driver> windowDriver_;
+    size_t windowScriptLine_ = 0;
+    bool StartWindowScript();
+    void PlayWindowScript();
     bool quitRequested_ = false;
     bool alreadyRunning_ = false;
     bool runEnded_ = true;

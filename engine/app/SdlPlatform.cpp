@@ -3,6 +3,9 @@
 // fixed-tick loop that catches up by a capped number of ticks, and a drawn
 // frame after each batch of ticks.
 #include <SDL.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include <pwd.h>
 #include <unistd.h>
@@ -18,8 +21,11 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Recorder.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
+#include "engine/driver/Driver.h"
+#include "engine/driver/Script.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
@@ -55,6 +61,24 @@ std::filesystem::path DefaultDataFolder(const std::string& organisation, const s
     return {};
 }
 
+#if defined(__EMSCRIPTEN__)
+constexpr bool kQuitEndsProgram = false;
+#else
+constexpr bool kQuitEndsProgram = true;
+#endif
+
+// What a web page's test reads: the first frame drawn, the end of a script in the address.
+static void ReportFirstFrame() {
+#if defined(__EMSCRIPTEN__)
+    EM_ASM({ if (Module.pwFirstFrame === undefined) Module.pwFirstFrame = performance.now(); });
+#endif
+}
+static void ReportScriptEnd([[maybe_unused]] int code) {
+#if defined(__EMSCRIPTEN__)
+    EM_ASM({ Module.pwScriptEnd = $0; }, code);
+#endif
+}
+
 class SdlPlatform final : public Platform, public FrameCapture {
 public:
     explicit SdlPlatform(Application& app) : app_(app) {}
@@ -84,7 +108,7 @@ public:
         }
         // A software renderer's picture goes to the window as it is, not through an OpenGL upload.
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+        renderer_ = WebGlOnCpu() ? nullptr : SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
         if (renderer_ && DrawsOnCpu(renderer_)) {
             // OpenGL emulated on the processor costs several times SDL's own software drawing.
             SDL_DestroyRenderer(renderer_);
@@ -198,6 +222,13 @@ public:
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app_.Focus(true);
                     if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app_.Pause(true);
                     if (e.window.event == SDL_WINDOWEVENT_RESTORED) app_.Pause(false);
+#if defined(__EMSCRIPTEN__)
+                    // A page's tab put away is a minimised window: paused, the store saved.
+                    if (e.window.event == SDL_WINDOWEVENT_HIDDEN) app_.Pause(true);
+                    if (e.window.event == SDL_WINDOWEVENT_SHOWN && pausedByPage_) app_.Pause(false);
+                    if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                        pausedByPage_ = e.window.event == SDL_WINDOWEVENT_HIDDEN;
+#endif
                     if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                         e.window.event == SDL_WINDOWEVENT_SHOWN)
                         redraw_ = true;
@@ -217,6 +248,8 @@ public:
         }
         DrawWorld(app_.world(), *draw_);
         SDL_RenderPresent(renderer_);
+        if (!drawnOnce_) ReportFirstFrame();
+        drawnOnce_ = true;
         redraw_ = false;
         lastFrame_ = SDL_GetPerformanceCounter();
     }
@@ -268,6 +301,31 @@ private:
                gl.find("Software Rasterizer") != std::string::npos || gl.find("SWR") != std::string::npos;
     }
 
+    // The browser's WebGL drawn by the processor (no graphics card): SDL's own software
+    // drawing into the canvas costs a third of it. The page's GL names itself only through
+    // the debug extension.
+    static bool WebGlOnCpu() {
+#if defined(__EMSCRIPTEN__)
+        const bool onCpu = EM_ASM_INT({
+            try {
+                const gl = document.createElement("canvas").getContext("webgl");
+                if (!gl) return 0;
+                const info = gl.getExtension("WEBGL_debug_renderer_info");
+                const name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
+                const lose = gl.getExtension("WEBGL_lose_context");
+                if (lose) lose.loseContext();
+                return /SwiftShader|llvmpipe|softpipe|Software/i.test(name) ? 1 : 0;
+            } catch (e) {
+                return 0;
+            }
+        }) != 0;
+        if (onCpu) Log::Info("The browser draws WebGL on the processor: drawing with SDL's software renderer");
+        return onCpu;
+#else
+        return false;
+#endif
+    }
+
     // SDL finger ids are arbitrary; the game sees 0, 1, ... in press order.
     int FingerId(SDL_FingerID id, bool release) {
         for (size_t i = 0; i < fingers_.size(); ++i)
@@ -303,6 +361,10 @@ private:
     Uint64 lastFrame_ = 0, lastInput_ = 0;
     static constexpr double kIdleAfterSeconds = 2.0;
     bool redraw_ = true;
+    bool drawnOnce_ = false;
+#if defined(__EMSCRIPTEN__)
+    bool pausedByPage_ = false;
+#endif
 };
 
 void Application::ShowProblem(const std::string& title, const std::string& text, bool fatal) {
@@ -336,8 +398,10 @@ int Application::RunWindowed() {
     const std::string noDisplay = options_.programName +
         ": no display found: use --headless --script FILE (or --headless --monkey SEED) to play without a window";
     // Nothing to show a window on: the desktop back ends' own complaints would say less than ours.
+#if !defined(__EMSCRIPTEN__)  // a page always has its canvas
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM,offscreen");
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << noDisplay << " (" << SDL_GetError() << ")\n";
         return 2;
@@ -371,53 +435,134 @@ int Application::RunWindowed() {
         SDL_Quit();
         return 3;
     }
-    SdlPlatform& sdl = *platform;
     platform_ = std::move(platform);
     if (!dataNote_.empty()) ShowProblem(config_.title + ": saves", dataNote_, false);
+    if (!options_.script.empty() && !StartWindowScript()) {
+        CloseWindowed();
+        return 2;
+    }
     StartRun();
+    window_ = std::make_unique<WindowLoop>();
+    window_->last = SDL_GetPerformanceCounter();
+#if defined(__EMSCRIPTEN__)
+    // The browser calls each pass at its display's pace; start-up returns to it at once.
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            auto& app = *static_cast<Application*>(self);
+            if (!app.WindowPassDue()) return;
+            if (!app.WindowPass()) {
+                emscripten_cancel_main_loop();
+                app.CloseWindowed();
+            }
+        },
+        this, 0, 0);
+    return 0;
+#else
+    while (WindowPass()) {
+        if (window_->sleepMs > 0) SDL_WaitEventTimeout(nullptr, window_->sleepMs);
+    }
+    return CloseWindowed();
+#endif
+}
+
+bool Application::WindowPass() {
+    auto& sdl = static_cast<SdlPlatform&>(*platform_);
+    WindowLoop& loop = *window_;
+    loop.sleepMs = 0;
+    if (quitRequested_ && !kQuitEndsProgram) {
+        // A page has no program to leave: the run ends as a closed window ends it and the game
+        // starts afresh, as it would when started again.
+        Log::Info("The game quit; starting again");
+        EndRun(RunEnd::Graceful);
+        StartRun();
+    }
+    if (quitRequested_ || !sdl.PumpEvents()) return false;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const double tick = TickLength();
-    double behind = 0;
-    int code = 0;
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (!quitRequested_) {
-        if (!sdl.PumpEvents()) break;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        behind += static_cast<double>(now - last) / static_cast<double>(frequency);
-        last = now;
-        // Hidden, the game keeps the clock's pace in large batches of ticks and draws nothing.
-        const bool hidden = sdl.Hidden();
-        const int cap = hidden ? 600 : 5;
-        int ticks = 0;
-        while (behind >= tick && ticks < cap && sceneFailure_.empty()) {
-            Step();
-            behind -= tick;
-            ++ticks;
-        }
-        if (ticks == cap) behind = 0;  // far behind: skip ahead rather than spiral
-        if (!sceneFailure_.empty()) {
-            std::cerr << options_.programName << ": " << sceneFailure_ << "\n";
-            ShowProblem(config_.title + " cannot go on", sceneFailure_ + "\n\nGame files: " + options_.assetDir.string(), true);
-            code = 2;
-            break;
-        }
-        if (hidden) {
-            SDL_WaitEventTimeout(nullptr, 250);
-            continue;
-        }
-        if (ticks > 0 || sdl.NeedsDrawing()) sdl.Draw();
-        // Sleep until the next tick or frame is due; an event wakes the loop early.
-        const double untilTick = tick - behind;
-        const double untilFrame = sdl.SecondsToNextFrame();
-        const int ms = static_cast<int>(std::max(0.0, std::max(untilTick, untilFrame)) * 1000.0);
-        if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (windowDriver_) {
+        // A script line runs its own ticks; the clock's pace starts again after the script.
+        PlayWindowScript();
+        loop.behind = 0;
+        loop.last = SDL_GetPerformanceCounter();
+        if (world_) sdl.Draw();
+        return true;
     }
+    loop.behind += static_cast<double>(now - loop.last) / static_cast<double>(frequency);
+    loop.last = now;
+    // Hidden, the game keeps the clock's pace in large batches of ticks and draws nothing.
+    const bool hidden = sdl.Hidden();
+    const int cap = hidden ? 600 : 5;
+    int ticks = 0;
+    while (loop.behind >= tick && ticks < cap && sceneFailure_.empty()) {
+        Step();
+        loop.behind -= tick;
+        ++ticks;
+    }
+    if (ticks == cap) loop.behind = 0;  // far behind: skip ahead rather than spiral
+    if (!sceneFailure_.empty()) {
+        std::cerr << options_.programName << ": " << sceneFailure_ << "\n";
+        ShowProblem(config_.title + " cannot go on", sceneFailure_ + "\n\nGame files: " + options_.assetDir.string(), true);
+        loop.code = 2;
+        return false;
+    }
+    if (hidden) {
+        loop.sleepMs = 250;
+        return true;
+    }
+    if (ticks > 0 || sdl.NeedsDrawing()) sdl.Draw();
+    // Sleep until the next tick or frame is due; an event wakes the loop early.
+    const double untilTick = tick - loop.behind;
+    const double untilFrame = sdl.SecondsToNextFrame();
+    loop.sleepMs = static_cast<int>(std::max(0.0, std::max(untilTick, untilFrame)) * 1000.0);
+    loop.nextPass = now + static_cast<Uint64>(loop.sleepMs) * frequency / 1000;
+    return true;
+}
+
+bool Application::WindowPassDue() const {
+    // A pass the desktop loop would still sleep through waits for a later display frame (half
+    // of one early is close enough), so an idle page draws at the desktop's idle pace.
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const Uint64 halfFrame = SDL_GetPerformanceFrequency() / 120;
+    return now + halfFrame >= window_->nextPass;
+}
+
+bool Application::StartWindowScript() {
+    windowScript_ = std::make_unique<Script>();
+    std::string error;
+    const bool loaded = options_.scriptText.empty() ? LoadScript(options_.script, *windowScript_, error)
+                                                    : ParseScript(options_.scriptText, options_.script, *windowScript_, error);
+    windowDriver_ = std::make_unique<Driver>(*this);
+    RegisterAudioDriverCommands(*windowDriver_);
+    module_.RegisterDriverCommands(*windowDriver_);
+    if (!loaded || !windowDriver_->Validate(*windowScript_, error)) {
+        std::cerr << error << "\n";
+        ReportScriptEnd(2);
+        windowDriver_.reset();
+        return false;
+    }
+    windowDriver_->Begin(*windowScript_);
+    windowScriptLine_ = 0;
+    std::cout << "script: playing " << options_.script << std::endl;
+    return true;
+}
+
+void Application::PlayWindowScript() {
+    int code = windowScriptLine_ < windowScript_->lines.size() ? windowDriver_->Play(*windowScript_, windowScriptLine_++) : 0;
+    if (code < 0) return;
+    code = windowDriver_->Finish(*windowScript_, code);
+    std::cout << "script: " << (code == 0 ? "passed" : "failed") << " (" << options_.script << ")" << std::endl;
+    ReportScriptEnd(code);
+    windowDriver_.reset();
+}
+
+int Application::CloseWindowed() {
     EndRun(RunEnd::Graceful);
     if (recorder_) recorder_->Write();
     audio_.reset();  // closes the sound device while SDL is still up
     platform_.reset();
     SDL_Quit();
-    return code;
+    return window_ ? window_->code : 0;
 }
 
 }  // namespace engine

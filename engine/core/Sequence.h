@@ -9,7 +9,7 @@
 //   StartSequence(Blink());
 #pragma once
 
-#include <coroutine>
+#include "engine/core/Coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -38,7 +38,7 @@ struct WaitWhile { std::function<bool()> condition; };
 class Task {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     struct ChildWait {};  // waiting for a nested task to finish
     using Wait = std::variant<std::monostate, WaitSeconds, WaitRealSeconds, NextFrame, NextPhysicsStep, EndOfFrame,
@@ -52,17 +52,17 @@ public:
         std::exception_ptr error;
 
         Task get_return_object() { return Task(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
         template <class W>
-        std::suspend_always await_transform(W w) {
+        coro::suspend_always await_transform(W w) {
             wait = std::move(w);
             return {};
         }
-        std::suspend_always await_transform(Task&& nested) {
+        coro::suspend_always await_transform(Task&& nested) {
             child = nested.Release();
             wait = ChildWait{};
             return {};

@@ -249,23 +249,31 @@ int Driver::Finish(const Script& script, int code) {
 }
 
 int Driver::Run(const Script& script) {
+    Begin(script);
+    for (size_t i = 0; i < script.lines.size(); ++i)
+        if (const int code = Play(script, i); code >= 0) return code;
+    return 0;
+}
+
+void Driver::Begin(const Script& script) {
     // Wherever the line stands, it covers the whole script.
     savesMayFail_ = ExpectsFailedSaves(script);
-    for (size_t i = 0; i < script.lines.size(); ++i) {
-        const ScriptLine& line = script.lines[i];
-        if (app_.options().verbose) std::cout << "[play] " << line.Where() << ": " << Join(line.words, 0) << std::endl;
-        const CommandResult r = commands_.at(line.words[0]).run(*this, line);
-        if (r.status == CommandResult::Status::Failed) {
-            std::cerr << line.Where() << ": " << r.message << std::endl;
-            return 1;
-        }
-        if (r.status == CommandResult::Status::Stop) return 0;
-        if (app_.QuitRequested() && !RelaunchFollows(script, i)) {
-            if (app_.options().verbose) std::cout << "[play] the game quit at " << line.Where() << std::endl;
-            return 0;
-        }
+}
+
+int Driver::Play(const Script& script, size_t i) {
+    const ScriptLine& line = script.lines[i];
+    if (app_.options().verbose) std::cout << "[play] " << line.Where() << ": " << Join(line.words, 0) << std::endl;
+    const CommandResult r = commands_.at(line.words[0]).run(*this, line);
+    if (r.status == CommandResult::Status::Failed) {
+        std::cerr << line.Where() << ": " << r.message << std::endl;
+        return 1;
     }
-    return 0;
+    if (r.status == CommandResult::Status::Stop) return 0;
+    if (app_.QuitRequested() && !RelaunchFollows(script, i)) {
+        if (app_.options().verbose) std::cout << "[play] the game quit at " << line.Where() << std::endl;
+        return 0;
+    }
+    return -1;
 }
 
 void Driver::Frames(int count) {

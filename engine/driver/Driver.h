@@ -43,6 +43,10 @@ public:
 
     bool Validate(const Script& script, std::string& error) const;
     int Run(const Script& script);  // 0 all passed, 1 an expectation failed
+    // The same a line at a time (a web page plays one line a frame): Begin, then Play for
+    // line 0, 1, ... until it returns 0 or 1 (-1: go on; past the last line the script passed).
+    void Begin(const Script& script);
+    int Play(const Script& script, size_t line);
     // After the run has ended (its last save done): a script in which a store save failed ends
     // with 1 and a line naming the failure, unless it says `pref expect-failed-saves`.
     int Finish(const Script& script, int code);

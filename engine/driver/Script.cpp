@@ -79,4 +79,78 @@ bool LoadScript(const std::string& file, Script& out, std::string& error) {
     return ParseScript(*text, file, out, error);
 }
 
+namespace {
+
+// %XX escapes and '+' for a space, as a form in an address writes them.
+std::optional<std::string> UrlDecode(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '+') {
+            out += ' ';
+        } else if (c == '%') {
+            auto hex = [](char h) {
+                return h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10 : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+            };
+            if (i + 2 >= text.size()) return std::nullopt;
+            const int hi = hex(text[i + 1]), lo = hex(text[i + 2]);
+            if (hi < 0 || lo < 0) return std::nullopt;
+            const char decoded = static_cast<char>(hi * 16 + lo);
+            if (decoded == '\0') return std::nullopt;
+            out += decoded;
+            i += 2;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool IsScriptName(std::string_view name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (const char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<AddressScript> ScriptFromAddress(std::string_view query, const std::filesystem::path& packaged,
+                                               std::string& error) {
+    error.clear();
+    if (!query.empty() && query.front() == '?') query.remove_prefix(1);
+    std::optional<std::string> name, commands;
+    while (!query.empty()) {
+        const size_t amp = query.find('&');
+        const std::string_view pair = query.substr(0, amp);
+        query = amp == std::string_view::npos ? std::string_view{} : query.substr(amp + 1);
+        const size_t eq = pair.find('=');
+        const std::string_view key = pair.substr(0, eq);
+        if (key != "script" && key != "commands") continue;
+        auto value = UrlDecode(eq == std::string_view::npos ? std::string_view{} : pair.substr(eq + 1));
+        if (!value) {
+            error = "the address's " + std::string(key) + " has a bad %-escape";
+            return std::nullopt;
+        }
+        if ((key == "script" ? name : commands).has_value()) {
+            error = "the address gives " + std::string(key) + " twice";
+            return std::nullopt;
+        }
+        (key == "script" ? name : commands) = std::move(*value);
+    }
+    if (name && commands) {
+        error = "the address gives both script and commands; one of them, please";
+        return std::nullopt;
+    }
+    if (name) {
+        if (!IsScriptName(*name)) {
+            error = "the address's script \"" + *name + "\" is not the name of a packaged script (letters, digits, - and _)";
+            return std::nullopt;
+        }
+        return AddressScript{*name, (packaged / (*name + ".play")).string(), {}};
+    }
+    if (commands) return AddressScript{"address", {}, *commands};
+    return std::nullopt;
+}
+
 }  // namespace engine

@@ -3,7 +3,6 @@
 // tree for candidates and tests them exactly. Rays against a scene that stays as
 // it is walk a grid built for it instead, with the same exact tests.
 #include <algorithm>
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <tuple>
@@ -11,6 +10,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Portable.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RayIndex.h"
@@ -176,7 +176,7 @@ PieceHit TestPiece(const b2Shape& shape, const b2Transform& pose, int child, con
 // Just past a fraction in [0, 1]: a reach that keeps hits at exactly that fraction
 // (and is never 0, which would end Box2D's walk, nor a slow subnormal number).
 float JustPast(float fraction) {
-    return fraction < FLT_MIN ? FLT_MIN : std::bit_cast<float>(std::bit_cast<std::uint32_t>(fraction) + 1u);
+    return fraction < FLT_MIN ? FLT_MIN : BitCast<float>(BitCast<std::uint32_t>(fraction) + 1u);
 }
 
 // Without the index, a first cast this far (world units) settles most rays in a

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/BrowserStorage.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -232,6 +233,7 @@ bool DataFolder::Delete(std::string_view relative) const {
         Log::Warning("data folder: cannot delete " + path->string() + ": " + ec.message());
         return false;
     }
+    PersistBrowserStorage();
     return true;
 }
 

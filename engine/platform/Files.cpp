@@ -13,6 +13,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/platform/BrowserStorage.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -167,6 +168,7 @@ bool WriteFileAtomic(const fs::path& file, std::span<const std::uint8_t> bytes, 
     if (dir.get() < 0 || ::fsync(dir.get()) != 0) {
         Log::Warning(Describe("sync folder", folder, errno));
     }
+    PersistBrowserStorage();  // in a web page the file is kept by the browser only from here on
     return true;
 }
 

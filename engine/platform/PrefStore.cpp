@@ -13,12 +13,12 @@
 // count catches a file cut short at a line boundary. Any deviation makes the whole file corrupt.
 #include "engine/platform/PrefStore.h"
 
-#include <bit>
 #include <charconv>
 #include <cstdio>
 #include <optional>
 #include <system_error>
 
+#include "engine/core/Portable.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
@@ -71,7 +71,7 @@ template <typename T>
 std::optional<T> ParseNumber(std::string_view text) {
     T value{};
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    const auto [ptr, ec] = FromChars(text.data(), end, value);
     if (ec != std::errc{} || ptr != end || text.empty()) return std::nullopt;
     return value;
 }
@@ -79,7 +79,7 @@ std::optional<T> ParseNumber(std::string_view text) {
 template <typename T>
 std::string FormatNumber(T value) {
     char buffer[64];
-    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto [ptr, ec] = ToChars(buffer, buffer + sizeof buffer, value);
     (void)ec;  // 64 bytes always suffice for an int or a float.
     return std::string(buffer, ptr);
 }
@@ -151,8 +151,8 @@ bool SameValue(const std::variant<int, float, std::string>& a,
                const std::variant<int, float, std::string>& b) {
     // Bitwise for floats, so -0 replaces 0 and NaN replaces NaN without counting as a change.
     if (std::holds_alternative<float>(a) && std::holds_alternative<float>(b)) {
-        return std::bit_cast<std::uint32_t>(std::get<float>(a)) ==
-               std::bit_cast<std::uint32_t>(std::get<float>(b));
+        return BitCast<std::uint32_t>(std::get<float>(a)) ==
+               BitCast<std::uint32_t>(std::get<float>(b));
     }
     return a == b;
 }

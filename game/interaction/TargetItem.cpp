@@ -1,5 +1,6 @@
 #include "game/interaction/TargetItem.h"
 
+#include "engine/core/GameObject.h"  // the component-reference field code its Reflect uses
 #include "engine/ui/Graphic.h"
 
 namespace game {
