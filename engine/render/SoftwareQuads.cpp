@@ -76,7 +76,18 @@ CopyPlan PlanCopy(const LevelChain& levels, const UprightQuad& q) {
     return plan;
 }
 
-void CopyUpright(SDL_Renderer* sdl, const LevelChain& levels, const UprightQuad& q) {
+SDL_FRect SnapToPixels(const SDL_FRect& r) {
+    const float x0 = std::floor(r.x + 0.5f), y0 = std::floor(r.y + 0.5f);
+    const float x1 = std::floor(r.x + r.w + 0.5f), y1 = std::floor(r.y + r.h + 0.5f);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void CopyUpright(SDL_Renderer* sdl, const LevelChain& levels, const UprightQuad& upright) {
+    // SDL's software copy truncates a rectangle's corner and size apart, which opens a pixel
+    // gap between neighbours such as a sliced panel's pieces; edges rounded once meet.
+    UprightQuad q = upright;
+    q.destination = SnapToPixels(upright.destination);
+    if (q.destination.w <= 0 || q.destination.h <= 0) return;
     if (levels.empty()) {
         // An opaque fill blends to itself: the plain fill is many times faster than SDL's blending one.
         const bool opaque = q.color.a == 255;

@@ -34,6 +34,8 @@ struct CopyPlan {
 };
 CopyPlan PlanCopy(const LevelChain& levels, const UprightQuad& quad);
 // Through SDL: a copy (a filled rectangle when there are no levels).
+// A rectangle with its edges rounded to whole pixels, so rectangles that share an edge meet.
+SDL_FRect SnapToPixels(const SDL_FRect& r);
 void CopyUpright(SDL_Renderer* sdl, const LevelChain& levels, const UprightQuad& quad);
 // Moves a corner of every two triangles in a row that SDL would take for a rectangle.
 void KeepAsTriangles(std::vector<SDL_Vertex>& vertices, std::span<const int> indices);
