@@ -49,15 +49,16 @@ EOF
 "$exe" --headless --script "$work/setup.play" --data "$data" --seed 1 >/dev/null 2>"$work/setup.err" ||
   { echo "copies-test: setting up the progress failed:" >&2; cat "$work/setup.err" >&2; exit 1; }
 if [ "$hold" = auto ]; then
-  # Game seconds per real second: a run of 100 game seconds against one of none.
+  # Game seconds per real second: a run of 1000 game seconds against one of none, each the
+  # quicker of two, so that a busy moment can make the hold neither too short nor far too
+  # long (a slow empty run once made it 250,000 game seconds).
   ms() { local t0 t1; t0=$(date +%s%N); "$exe" --headless --script "$1" --data "$work/calibrate" >/dev/null 2>&1; t1=$(date +%s%N); echo $(((t1 - t0) / 1000000)); }
+  quicker() { local a b; a=$(ms "$1") b=$(ms "$1"); echo $((a < b ? a : b)); }
   printf 'app quit\n' >"$work/none.play"
-  printf 'wait 100\napp quit\n' >"$work/some.play"
-  # The quicker of two, so that a busy moment cannot make the hold too short.
-  base=$(ms "$work/none.play") a=$(ms "$work/some.play") b=$(ms "$work/some.play")
-  per100=$(((a < b ? a : b) - base))
-  [ "$per100" -ge 1 ] || per100=1
-  hold=$((100 * (2000 + 60 * copies) / per100))
+  printf 'wait 1000\napp quit\n' >"$work/some.play"
+  per1000=$(($(quicker "$work/some.play") - $(quicker "$work/none.play")))
+  [ "$per1000" -ge 20 ] || per1000=20
+  hold=$((1000 * (2000 + 60 * copies) / per1000))
 fi
 printf 'wait %s\nexpect pref LastLevelUnlocked 5\napp quit\n' "$hold" >"$work/copy.play"
 
