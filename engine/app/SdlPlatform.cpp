@@ -124,6 +124,7 @@ public:
             return false;
         }
         draw_ = std::make_unique<Renderer>(renderer_);
+        draw_->SetSkipUnchanged(true);  // an idle screen is not drawn again
         SDL_DisplayMode mode;
         if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 && mode.refresh_rate >= 20)
             framePeriod_ = 1.0 / mode.refresh_rate;
@@ -246,8 +247,9 @@ public:
             sceneOrientation_ = wanted;
             SetOrientation(wanted);
         }
+        if (redraw_) draw_->RedrawNextFrame();
         DrawWorld(app_.world(), *draw_);
-        SDL_RenderPresent(renderer_);
+        if (!draw_->FrameSkipped()) SDL_RenderPresent(renderer_);
         if (!drawnOnce_) ReportFirstFrame();
         drawnOnce_ = true;
         redraw_ = false;
@@ -275,12 +277,17 @@ public:
     }
 
     // The window's own size: what is on screen, drawn afresh and read back before it is shown.
+    // What is read back is drawn over what the window shows: the next frame is drawn afresh too.
     bool CaptureFrame(World& world, const std::filesystem::path& file, int, int, std::string& error) override {
+        draw_->RedrawNextFrame();
         DrawWorld(world, *draw_);
+        draw_->RedrawNextFrame();
         return draw_->SavePng(file, error);
     }
     bool CapturePixel(World& world, Vec2 screenPoint, Rgba8& colour, std::string& error) override {
+        draw_->RedrawNextFrame();
         DrawWorld(world, *draw_);
+        draw_->RedrawNextFrame();
         std::uint8_t rgba[4] = {};
         if (!draw_->ReadScreenPixel(screenPoint, rgba, error)) return false;
         colour = {rgba[0], rgba[1], rgba[2], rgba[3]};

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
@@ -117,6 +118,7 @@ void Renderer::ClearCaches() {
         if (e.levels.empty() && e.texture) SDL_DestroyTexture(e.texture);
     }
     entries_.resize(std::min<size_t>(entries_.size(), kPlaceholder + 1));
+    ++generation_;
     cutouts_.clear();
     cutoutIds_.clear();
     byPath_.clear();
@@ -138,6 +140,7 @@ void Renderer::OutputSize(int& width, int& height) const {
 }
 
 TextureId Renderer::Add(Entry entry) {
+    ++generation_;
     entries_.push_back(std::move(entry));
     return static_cast<TextureId>(entries_.size() - 1);
 }
@@ -183,6 +186,7 @@ void Renderer::ReleaseUnusedSince(std::uint64_t frame) {
         it = byPath_.erase(it);
         released = true;
     }
+    if (released) ++generation_;
 #if defined(__GLIBC__)
     // Freed pictures may sit in the middle of the heap, where glibc keeps them from the system.
     if (released) malloc_trim(0);
@@ -239,6 +243,7 @@ TextureId Renderer::Dynamic(DynamicTexture& dynamic) {
                 else SDL_UpdateTexture(e.texture, &band, dynamic.TopRowFirst() + static_cast<size_t>(rows.top) * w * 4, w * 4);
             }
             e.dynamicVersion = dynamic.version();
+            ++generation_;
         }
     } else {
         // Off screen the pixels drawn from are the texture's own memory (held once).
@@ -281,6 +286,7 @@ TextureId Renderer::TextureWithCutoff(std::string_view assetPath, std::string_vi
     if (auto it = cutouts_.find(key); it != cutouts_.end()) {
         if (!it->second) return Texture(assetPath);
         it->second->Apply(cutoff);
+        frameMix_ = frameMix_ * 0x100000001b3ull + static_cast<std::uint64_t>(std::lround(cutoff * 1e6f));
         return cutoutIds_[key];
     }
     const std::string what = "'" + std::string(assetPath) + "' with the mask '" + std::string(maskPath) + "'";
@@ -343,6 +349,23 @@ void Renderer::BeginFrame(Vec2 referenceResolution, Color background, Color bars
     OutputSize(w, h);
     viewport_ = Letterbox(w, h, referenceResolution);
     scale_ = referenceResolution.x > 0 ? viewport_.w / referenceResolution.x : 1;
+    holding_ = skipUnchanged_;
+    if (holding_) {
+        heldBackground_ = background;
+        heldBars_ = bars;
+        held_.clear();
+        heldVertices_.clear();
+        heldIndices_.clear();
+        frameMix_ = 0;
+        clip_ = {-1, -1, -1, -1};
+    } else {
+        ClearOutput(background, bars);
+    }
+    SetClip(viewport_);
+    view_ = UiView();
+}
+
+void Renderer::ClearOutput(Color background, Color bars) {
     SDL_RenderSetClipRect(sdl_, nullptr);
     clip_ = {-1, -1, -1, -1};
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
@@ -353,8 +376,86 @@ void Renderer::BeginFrame(Vec2 referenceResolution, Color background, Color bars
     const SDL_Rect area{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
     SDL_RenderFillRect(sdl_, &area);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    SetClip(viewport_);
-    view_ = UiView();
+}
+
+void Renderer::SetSkipUnchanged(bool on) {
+    skipUnchanged_ = on;
+    redrawNext_ = true;
+}
+
+void Renderer::Hold(TextureId texture, SDL_Texture* direct, SDL_Surface* directPixels, std::span<const SDL_Vertex> vertices,
+                    std::span<const int> indices) {
+    HeldDraw d;
+    d.texture = texture;
+    d.direct = direct;
+    d.directPixels = directPixels;
+    d.clip = clip_;
+    d.vertex = static_cast<std::uint32_t>(heldVertices_.size());
+    d.vertexCount = static_cast<std::uint32_t>(vertices.size());
+    d.index = static_cast<std::uint32_t>(heldIndices_.size());
+    d.indexCount = static_cast<std::uint32_t>(indices.size());
+    heldVertices_.insert(heldVertices_.end(), vertices.begin(), vertices.end());
+    heldIndices_.insert(heldIndices_.end(), indices.begin(), indices.end());
+    held_.push_back(d);
+}
+
+namespace {
+
+struct Hasher {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    void Add(std::uint64_t v) { h = (h ^ v) * 0x100000001b3ull ^ (h >> 29); }
+    void Bytes(const void* data, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            Add(w);
+        }
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, p + i, size - i);
+        Add(tail ^ size);
+    }
+};
+
+}  // namespace
+
+std::uint64_t Renderer::HeldFrameHash() const {
+    Hasher h;
+    int w = 0, hgt = 0;
+    OutputSize(w, hgt);
+    const SDL_Color b = ToSdl(heldBars_), g = ToSdl(heldBackground_);
+    const int head[] = {w, hgt, viewport_.x, viewport_.y, viewport_.w, viewport_.h, b.r, b.g, b.b, g.r, g.g, g.b};
+    h.Bytes(head, sizeof head);
+    h.Add(generation_);
+    h.Add(text_->Changes());
+    h.Add(frameMix_);
+    h.Add(held_.size());
+    for (const HeldDraw& d : held_) {
+        h.Add(static_cast<std::uint64_t>(d.texture));
+        h.Add(reinterpret_cast<std::uintptr_t>(d.direct));
+        h.Add(reinterpret_cast<std::uintptr_t>(d.directPixels));
+        const int c[] = {d.clip.x, d.clip.y, d.clip.w, d.clip.h};
+        h.Bytes(c, sizeof c);
+        h.Add(d.vertexCount);
+        h.Add(d.indexCount);
+    }
+    for (const SDL_Vertex& v : heldVertices_) {
+        const float f[] = {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y};
+        h.Bytes(f, sizeof f);
+        h.Add(static_cast<std::uint64_t>(v.color.r) | v.color.g << 8 | v.color.b << 16 | static_cast<std::uint64_t>(v.color.a) << 24);
+    }
+    h.Bytes(heldIndices_.data(), heldIndices_.size() * sizeof(int));
+    return h.h;
+}
+
+void Renderer::Replay() {
+    ClearOutput(heldBackground_, heldBars_);
+    for (const HeldDraw& d : held_) {
+        SetClip(d.clip);
+        scratch_.assign(heldVertices_.begin() + d.vertex, heldVertices_.begin() + d.vertex + d.vertexCount);
+        Geometry(d.texture, d.direct, d.directPixels, std::span<const int>(heldIndices_).subspan(d.index, d.indexCount));
+    }
 }
 
 View Renderer::UiView() const {
@@ -383,11 +484,22 @@ void Renderer::SetClip(const PixelRect& clip) {
     const PixelRect c = clip.Intersect(viewport_);
     if (c == clip_) return;
     clip_ = c;
+    if (holding_) return;
     const SDL_Rect r{c.x, c.y, c.w, c.h};
     SDL_RenderSetClipRect(sdl_, &r);
 }
 
 void Renderer::EndFrame() {
+    skipped_ = false;
+    if (holding_) {
+        // Drawn before the text cache lets go of blocks this frame used.
+        holding_ = false;
+        const std::uint64_t hash = HeldFrameHash();
+        skipped_ = !redrawNext_ && hash == lastHash_;
+        if (!skipped_) Replay();
+        lastHash_ = hash;
+        redrawNext_ = false;
+    }
     text_->EndFrame();
     // Dynamic textures that were destroyed give their textures back.
     for (auto it = byDynamic_.begin(); it != byDynamic_.end();) {
@@ -399,6 +511,7 @@ void Renderer::EndFrame() {
             e.pixels.clear();
             e.texture = nullptr;
             it = byDynamic_.erase(it);
+            ++generation_;
         } else {
             ++it;
         }
@@ -478,7 +591,21 @@ void Renderer::Submit(TextureId texture, std::span<const Vertex> vertices, std::
         scratch_[i].color = ToSdl(v.color);
         scratch_[i].tex_coord = {Clamp01(v.uv.x), Clamp01(1.0f - v.uv.y)};
     }
-    const Source source = SourceOf(texture);
+    if (holding_) {
+        Hold(texture, nullptr, nullptr, scratch_, indices);
+        return;
+    }
+    Geometry(texture, nullptr, nullptr, indices);
+}
+
+void Renderer::Geometry(TextureId texture, SDL_Texture* direct, SDL_Surface* directPixels, std::span<const int> indices) {
+    Source source;
+    if (direct) {
+        source.levels = {&direct, 1};
+        if (directPixels) source.pixels = {&directPixels, 1};
+    } else {
+        source = SourceOf(texture);
+    }
     if (software_) {
         SubmitSoftware(source, indices);
         return;
@@ -625,6 +752,10 @@ void Renderer::DrawTextureQuad(SDL_Texture* texture, SDL_Surface* pixels, const 
         }
     }
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (holding_) {
+        Hold(0, texture, pixels, v, kQuad);
+        return;
+    }
     if (software_) {
         scratch_.assign(v, v + 4);
         Source source;
