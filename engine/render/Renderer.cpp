@@ -97,6 +97,7 @@ void Renderer::Init() {
 }
 
 Renderer::~Renderer() {
+    if (snapshot_) SDL_DestroyTexture(snapshot_);
     ClearCaches();
     if (entries_.size() > 1) {
         if (entries_[kPlaceholder].texture) SDL_DestroyTexture(entries_[kPlaceholder].texture);
@@ -420,7 +421,7 @@ struct Hasher {
 
 }  // namespace
 
-std::uint64_t Renderer::HeldFrameHash() const {
+void Renderer::HashHeldFrame() {
     Hasher h;
     int w = 0, hgt = 0;
     OutputSize(w, hgt);
@@ -430,7 +431,9 @@ std::uint64_t Renderer::HeldFrameHash() const {
     h.Add(generation_);
     h.Add(text_->Changes());
     h.Add(frameMix_);
-    h.Add(held_.size());
+    // chain_[i]: what the output holds after the first i drawings.
+    chain_.clear();
+    chain_.push_back(h.h);
     for (const HeldDraw& d : held_) {
         h.Add(static_cast<std::uint64_t>(d.texture));
         h.Add(reinterpret_cast<std::uintptr_t>(d.direct));
@@ -438,24 +441,67 @@ std::uint64_t Renderer::HeldFrameHash() const {
         const int c[] = {d.clip.x, d.clip.y, d.clip.w, d.clip.h};
         h.Bytes(c, sizeof c);
         h.Add(d.vertexCount);
-        h.Add(d.indexCount);
+        for (std::uint32_t i = d.vertex; i < d.vertex + d.vertexCount; ++i) {
+            const SDL_Vertex& v = heldVertices_[i];
+            const float f[] = {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y};
+            h.Bytes(f, sizeof f);
+            h.Add(static_cast<std::uint64_t>(v.color.r) | v.color.g << 8 | v.color.b << 16 | static_cast<std::uint64_t>(v.color.a) << 24);
+        }
+        h.Bytes(heldIndices_.data() + d.index, d.indexCount * sizeof(int));
+        chain_.push_back(h.h);
     }
-    for (const SDL_Vertex& v : heldVertices_) {
-        const float f[] = {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y};
-        h.Bytes(f, sizeof f);
-        h.Add(static_cast<std::uint64_t>(v.color.r) | v.color.g << 8 | v.color.b << 16 | static_cast<std::uint64_t>(v.color.a) << 24);
+}
+
+bool Renderer::TakeSnapshot(size_t draws) {
+    int w = 0, h = 0;
+    OutputSize(w, h);
+    if (snapshot_ && (snapshotWidth_ != w || snapshotHeight_ != h)) {
+        SDL_DestroyTexture(snapshot_);
+        snapshot_ = nullptr;
     }
-    h.Bytes(heldIndices_.data(), heldIndices_.size() * sizeof(int));
-    return h.h;
+    if (!snapshot_) {
+        snapshot_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!snapshot_) return false;
+        SDL_SetTextureBlendMode(snapshot_, SDL_BLENDMODE_NONE);
+        snapshotWidth_ = w;
+        snapshotHeight_ = h;
+    }
+    snapshotDraws_ = SIZE_MAX;
+    SDL_RenderFlush(sdl_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(snapshot_, nullptr, &pixels, &pitch) != 0) return false;
+    const bool read = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    SDL_UnlockTexture(snapshot_);
+    if (!read) return false;
+    snapshotDraws_ = draws;
+    snapshotHash_ = chain_[draws];
+    return true;
 }
 
 void Renderer::Replay() {
-    ClearOutput(heldBackground_, heldBars_);
-    for (const HeldDraw& d : held_) {
+    // On a software renderer the output as it stood after the drawings that did not change
+    // is kept, so a frame where only the top few move draws only those few over it.
+    size_t same = 0;
+    while (same < held_.size() && same + 1 < lastChain_.size() && chain_[same + 1] == lastChain_[same + 1]) ++same;
+    size_t from = 0;
+    if (software_ && snapshot_ && snapshotDraws_ <= held_.size() && chain_[snapshotDraws_] == snapshotHash_) {
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        clip_ = {-1, -1, -1, -1};
+        SDL_RenderCopy(sdl_, snapshot_, nullptr, nullptr);
+        from = snapshotDraws_;
+    } else {
+        ClearOutput(heldBackground_, heldBars_);
+    }
+    const bool snap = software_ && same > from;
+    for (size_t i = from; i < held_.size(); ++i) {
+        if (snap && i == same) TakeSnapshot(i);
+        const HeldDraw& d = held_[i];
         SetClip(d.clip);
         scratch_.assign(heldVertices_.begin() + d.vertex, heldVertices_.begin() + d.vertex + d.vertexCount);
         Geometry(d.texture, d.direct, d.directPixels, std::span<const int>(heldIndices_).subspan(d.index, d.indexCount));
     }
+    if (snap && same == held_.size()) TakeSnapshot(same);
 }
 
 View Renderer::UiView() const {
@@ -494,10 +540,12 @@ void Renderer::EndFrame() {
     if (holding_) {
         // Drawn before the text cache lets go of blocks this frame used.
         holding_ = false;
-        const std::uint64_t hash = HeldFrameHash();
+        HashHeldFrame();
+        const std::uint64_t hash = chain_.back() ^ held_.size();
         skipped_ = !redrawNext_ && hash == lastHash_;
         if (!skipped_) Replay();
         lastHash_ = hash;
+        lastChain_.swap(chain_);
         redrawNext_ = false;
     }
     text_->EndFrame();

@@ -164,7 +164,8 @@ private:
     };
     void Hold(TextureId texture, SDL_Texture* direct, SDL_Surface* directPixels, std::span<const SDL_Vertex> vertices,
               std::span<const int> indices);
-    std::uint64_t HeldFrameHash() const;
+    void HashHeldFrame();
+    bool TakeSnapshot(size_t draws);
 
     SDL_Renderer* sdl_;
     SDL_Surface* surface_ = nullptr;  // owned when off-screen
@@ -200,6 +201,11 @@ private:
     std::vector<HeldDraw> held_;
     std::vector<SDL_Vertex> heldVertices_;
     std::vector<int> heldIndices_;
+    std::vector<std::uint64_t> chain_, lastChain_;  // the held frame's and the last one's
+    SDL_Texture* snapshot_ = nullptr;  // the output after its first snapshotDraws_ drawings
+    int snapshotWidth_ = 0, snapshotHeight_ = 0;
+    size_t snapshotDraws_ = SIZE_MAX;
+    std::uint64_t snapshotHash_ = 0;
 };
 
 }  // namespace engine

@@ -61,32 +61,50 @@ TEST_F(HeldFrames, AnUnchangedFrameIsLeftOutAndAnyChangeDrawsIt) {
 }
 
 TEST_F(HeldFrames, ADrawnFrameHasThePixelsOfOneDrawnAtOnce) {
+    // What lies under the drawings that change is kept between frames: whatever changes,
+    // above or below it, the frame must come out as one drawn from nothing.
     SceneSettings settings = world().sceneSettings();
     settings.referenceResolution = {16, 28};
     world().SetSceneSettings(settings);
-    AddImage("Back", {0, 0}, {12, 20}, ToColor(kGreen));
+    Image* back = AddImage("Back", {0, 0}, {12, 20}, ToColor(kGreen));
+    Image* middle = AddImage("Middle", {-2, -3}, {6, 6}, ToColor(kWhite, 0.5f));
     Image* front = AddImage("Front", {2, 3}, {6, 6}, ToColor(kBlue, 0.5f));
-    Frame(16, 28);
     const auto pixels = [&] {
         std::vector<Rgb> all;
         for (int y = 0; y < 28; ++y)
             for (int x = 0; x < 16; ++x) all.push_back(Pixel(x, y));
         return all;
     };
-    const std::vector<Rgb> direct = pixels();
-    renderer_->SetSkipUnchanged(true);
-    Wipe();
-    ASSERT_TRUE(Drawn());
-    EXPECT_EQ(pixels(), direct);
-
-    front->color = ToColor(kRed, 0.5f);
-    renderer_->SetSkipUnchanged(false);
+    const std::function<void()> steps[] = {
+        [] {},
+        [&] { front->color = ToColor(kRed, 0.5f); },
+        [&] { front->color = ToColor(kBlue, 0.7f); },
+        [&] { front->gameObject().transform().SetPosition({3, 2, 0}); },
+        [&] { middle->color = ToColor(kBlack, 0.5f); },
+        [&] { front->color = ToColor(kWhite, 0.2f); },
+        [&] { back->color = ToColor(kRed); },
+        [&] { front->color = ToColor(kGreen, 0.5f); },
+        [&] { front->gameObject().SetActive(false); },
+        [&] { front->gameObject().SetActive(true); },
+    };
     Frame(16, 28);
-    const std::vector<Rgb> changedDirect = pixels();
-    renderer_->SetSkipUnchanged(true);
-    Wipe();
-    ASSERT_TRUE(Drawn());
-    EXPECT_EQ(pixels(), changedDirect);
+    int step = 0;
+    for (const auto& change : steps) {
+        change();
+        renderer_->SetSkipUnchanged(false);
+        Frame(16, 28);
+        const std::vector<Rgb> direct = pixels();
+        renderer_->SetSkipUnchanged(true);
+        Wipe();
+        ASSERT_TRUE(Drawn()) << "step " << step;
+        EXPECT_EQ(pixels(), direct) << "step " << step;
+        // Twice: the second frame starts from what the first one kept.
+        renderer_->RedrawNextFrame();
+        Wipe();
+        ASSERT_TRUE(Drawn()) << "step " << step;
+        EXPECT_EQ(pixels(), direct) << "step " << step << ", again";
+        ++step;
+    }
 }
 
 }  // namespace
