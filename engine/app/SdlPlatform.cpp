@@ -260,12 +260,13 @@ public:
     bool Hidden() const { return SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED); }
     bool NeedsDrawing() const { return redraw_; }
     // Untouched for a while, the game draws at half the display's rate: its idle
-    // animations still run smoothly, at half the cost.
+    // animations still run smoothly, at half the cost. A page draws at a third (20 frames
+    // a second at 60 Hz): the browser copies and composites each frame on top of ours.
     double SecondsToNextFrame() const {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         const Uint64 now = SDL_GetPerformanceCounter();
         const bool idle = static_cast<double>(now - lastInput_) / frequency > kIdleAfterSeconds;
-        return framePeriod_ * (idle ? 2 : 1) - static_cast<double>(now - lastFrame_) / frequency;
+        return framePeriod_ * (idle ? kIdleFrames : 1) - static_cast<double>(now - lastFrame_) / frequency;
     }
 
     void ToggleFullscreen() {
@@ -367,6 +368,11 @@ private:
     double framePeriod_ = 1.0 / 60.0;  // the display's refresh interval
     Uint64 lastFrame_ = 0, lastInput_ = 0;
     static constexpr double kIdleAfterSeconds = 2.0;
+#if defined(__EMSCRIPTEN__)
+    static constexpr int kIdleFrames = 3;  // display frames a frame when idle
+#else
+    static constexpr int kIdleFrames = 2;
+#endif
     bool redraw_ = true;
     bool drawnOnce_ = false;
 #if defined(__EMSCRIPTEN__)
