@@ -124,6 +124,7 @@ public:
             return false;
         }
         draw_ = std::make_unique<Renderer>(renderer_);
+        draw_->SetSkipUnchanged(true);  // an idle screen is not drawn again
         SDL_DisplayMode mode;
         if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 && mode.refresh_rate >= 20)
             framePeriod_ = 1.0 / mode.refresh_rate;
@@ -250,8 +251,9 @@ public:
             sceneOrientation_ = wanted;
             SetOrientation(wanted);
         }
+        if (redraw_) draw_->RedrawNextFrame();
         DrawWorld(app_.world(), *draw_);
-        SDL_RenderPresent(renderer_);
+        if (!draw_->FrameSkipped()) SDL_RenderPresent(renderer_);
         if (!drawnOnce_) ReportFirstFrame();
         drawnOnce_ = true;
         redraw_ = false;
@@ -262,12 +264,13 @@ public:
     bool Hidden() const { return SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED); }
     bool NeedsDrawing() const { return redraw_; }
     // Untouched for a while, the game draws at half the display's rate: its idle
-    // animations still run smoothly, at half the cost.
+    // animations still run smoothly, at half the cost. A page draws at a third (20 frames
+    // a second at 60 Hz): the browser copies and composites each frame on top of ours.
     double SecondsToNextFrame() const {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         const Uint64 now = SDL_GetPerformanceCounter();
         const bool idle = static_cast<double>(now - lastInput_) / frequency > kIdleAfterSeconds;
-        return framePeriod_ * (idle ? 2 : 1) - static_cast<double>(now - lastFrame_) / frequency;
+        return framePeriod_ * (idle ? kIdleFrames : 1) - static_cast<double>(now - lastFrame_) / frequency;
     }
 
     void ToggleFullscreen() {
@@ -279,12 +282,17 @@ public:
     }
 
     // The window's own size: what is on screen, drawn afresh and read back before it is shown.
+    // What is read back is drawn over what the window shows: the next frame is drawn afresh too.
     bool CaptureFrame(World& world, const std::filesystem::path& file, int, int, std::string& error) override {
+        draw_->RedrawNextFrame();
         DrawWorld(world, *draw_);
+        draw_->RedrawNextFrame();
         return draw_->SavePng(file, error);
     }
     bool CapturePixel(World& world, Vec2 screenPoint, Rgba8& colour, std::string& error) override {
+        draw_->RedrawNextFrame();
         DrawWorld(world, *draw_);
+        draw_->RedrawNextFrame();
         std::uint8_t rgba[4] = {};
         if (!draw_->ReadScreenPixel(screenPoint, rgba, error)) return false;
         colour = {rgba[0], rgba[1], rgba[2], rgba[3]};
@@ -364,6 +372,11 @@ private:
     double framePeriod_ = 1.0 / 60.0;  // the display's refresh interval
     Uint64 lastFrame_ = 0, lastInput_ = 0;
     static constexpr double kIdleAfterSeconds = 2.0;
+#if defined(__EMSCRIPTEN__)
+    static constexpr int kIdleFrames = 3;  // display frames a frame when idle
+#else
+    static constexpr int kIdleFrames = 2;
+#endif
     bool redraw_ = true;
     bool drawnOnce_ = false;
 #if defined(__EMSCRIPTEN__)

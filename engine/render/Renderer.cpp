@@ -97,6 +97,7 @@ void Renderer::Init() {
 }
 
 Renderer::~Renderer() {
+    if (snapshot_) SDL_DestroyTexture(snapshot_);
     ClearCaches();
     if (entries_.size() > 1) {
         if (entries_[kPlaceholder].texture) SDL_DestroyTexture(entries_[kPlaceholder].texture);
@@ -119,6 +120,7 @@ void Renderer::ClearCaches() {
         if (e.levels.empty() && e.texture) SDL_DestroyTexture(e.texture);
     }
     entries_.resize(std::min<size_t>(entries_.size(), kPlaceholder + 1));
+    ++generation_;
     cutouts_.clear();
     cutoutIds_.clear();
     byPath_.clear();
@@ -140,6 +142,7 @@ void Renderer::OutputSize(int& width, int& height) const {
 }
 
 TextureId Renderer::Add(Entry entry) {
+    ++generation_;
     entries_.push_back(std::move(entry));
     return static_cast<TextureId>(entries_.size() - 1);
 }
@@ -186,6 +189,7 @@ void Renderer::ReleaseUnusedSince(std::uint64_t frame) {
         it = byPath_.erase(it);
         released = true;
     }
+    if (released) ++generation_;
 #if defined(__GLIBC__)
     // Freed pictures may sit in the middle of the heap, where glibc keeps them from the system.
     if (released) malloc_trim(0);
@@ -267,6 +271,7 @@ bool Renderer::Restore(int id) {
     e.kept = 0;
     e.texture = e.levels[0];
     e.loadedAt = frame_;
+    ++generation_;
     return true;
 }
 
@@ -290,6 +295,7 @@ void Renderer::TrimLevels() {
         e.kept = std::max(e.kept, keep);
         e.texture = e.levels[e.kept];
     }
+    if (trimmed) ++generation_;
 #if defined(__GLIBC__)
     if (trimmed) malloc_trim(0);
 #endif
@@ -347,6 +353,7 @@ TextureId Renderer::Dynamic(DynamicTexture& dynamic) {
                 // Its pixels are not there now: those rows are sent again next time.
                 dynamic.MarkRows(h - rows.top - rows.count, rows.count);
             }
+            ++generation_;
         }
     } else {
         // A texture whose dynamic texture is gone gives its memory back before a new one is made.
@@ -388,6 +395,7 @@ TextureId Renderer::TextureWithCutoff(std::string_view assetPath, std::string_vi
     if (auto it = cutouts_.find(key); it != cutouts_.end()) {
         if (!it->second) return Texture(assetPath);
         it->second->Apply(cutoff);
+        frameMix_ = frameMix_ * 0x100000001b3ull + static_cast<std::uint64_t>(std::lround(cutoff * 1e6f));
         return cutoutIds_[key];
     }
     const std::string what = "'" + std::string(assetPath) + "' with the mask '" + std::string(maskPath) + "'";
@@ -451,6 +459,23 @@ void Renderer::BeginFrame(Vec2 referenceResolution, Color background, Color bars
     OutputSize(w, h);
     viewport_ = Letterbox(w, h, referenceResolution);
     scale_ = referenceResolution.x > 0 ? viewport_.w / referenceResolution.x : 1;
+    holding_ = skipUnchanged_;
+    if (holding_) {
+        heldBackground_ = background;
+        heldBars_ = bars;
+        held_.clear();
+        heldVertices_.clear();
+        heldIndices_.clear();
+        frameMix_ = 0;
+        clip_ = {-1, -1, -1, -1};
+    } else {
+        ClearOutput(background, bars);
+    }
+    SetClip(viewport_);
+    view_ = UiView();
+}
+
+void Renderer::ClearOutput(Color background, Color bars) {
     SDL_RenderSetClipRect(sdl_, nullptr);
     clip_ = {-1, -1, -1, -1};
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
@@ -461,8 +486,131 @@ void Renderer::BeginFrame(Vec2 referenceResolution, Color background, Color bars
     const SDL_Rect area{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
     SDL_RenderFillRect(sdl_, &area);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    SetClip(viewport_);
-    view_ = UiView();
+}
+
+void Renderer::SetSkipUnchanged(bool on) {
+    skipUnchanged_ = on;
+    redrawNext_ = true;
+}
+
+void Renderer::Hold(TextureId texture, SDL_Texture* direct, SDL_Surface* directPixels, std::span<const SDL_Vertex> vertices,
+                    std::span<const int> indices) {
+    HeldDraw d;
+    d.texture = texture;
+    d.direct = direct;
+    d.directPixels = directPixels;
+    d.clip = clip_;
+    d.vertex = static_cast<std::uint32_t>(heldVertices_.size());
+    d.vertexCount = static_cast<std::uint32_t>(vertices.size());
+    d.index = static_cast<std::uint32_t>(heldIndices_.size());
+    d.indexCount = static_cast<std::uint32_t>(indices.size());
+    heldVertices_.insert(heldVertices_.end(), vertices.begin(), vertices.end());
+    heldIndices_.insert(heldIndices_.end(), indices.begin(), indices.end());
+    held_.push_back(d);
+}
+
+namespace {
+
+struct Hasher {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    void Add(std::uint64_t v) { h = (h ^ v) * 0x100000001b3ull ^ (h >> 29); }
+    void Bytes(const void* data, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            Add(w);
+        }
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, p + i, size - i);
+        Add(tail ^ size);
+    }
+};
+
+}  // namespace
+
+void Renderer::HashHeldFrame() {
+    Hasher h;
+    int w = 0, hgt = 0;
+    OutputSize(w, hgt);
+    const SDL_Color b = ToSdl(heldBars_), g = ToSdl(heldBackground_);
+    const int head[] = {w, hgt, viewport_.x, viewport_.y, viewport_.w, viewport_.h, b.r, b.g, b.b, g.r, g.g, g.b};
+    h.Bytes(head, sizeof head);
+    h.Add(generation_);
+    h.Add(text_->Changes());
+    h.Add(frameMix_);
+    // chain_[i]: what the output holds after the first i drawings.
+    chain_.clear();
+    chain_.push_back(h.h);
+    for (const HeldDraw& d : held_) {
+        h.Add(static_cast<std::uint64_t>(d.texture));
+        h.Add(reinterpret_cast<std::uintptr_t>(d.direct));
+        h.Add(reinterpret_cast<std::uintptr_t>(d.directPixels));
+        const int c[] = {d.clip.x, d.clip.y, d.clip.w, d.clip.h};
+        h.Bytes(c, sizeof c);
+        h.Add(d.vertexCount);
+        for (std::uint32_t i = d.vertex; i < d.vertex + d.vertexCount; ++i) {
+            const SDL_Vertex& v = heldVertices_[i];
+            const float f[] = {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y};
+            h.Bytes(f, sizeof f);
+            h.Add(static_cast<std::uint64_t>(v.color.r) | v.color.g << 8 | v.color.b << 16 | static_cast<std::uint64_t>(v.color.a) << 24);
+        }
+        h.Bytes(heldIndices_.data() + d.index, d.indexCount * sizeof(int));
+        chain_.push_back(h.h);
+    }
+}
+
+bool Renderer::TakeSnapshot(size_t draws) {
+    int w = 0, h = 0;
+    OutputSize(w, h);
+    if (snapshot_ && (snapshotWidth_ != w || snapshotHeight_ != h)) {
+        SDL_DestroyTexture(snapshot_);
+        snapshot_ = nullptr;
+    }
+    if (!snapshot_) {
+        snapshot_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!snapshot_) return false;
+        SDL_SetTextureBlendMode(snapshot_, SDL_BLENDMODE_NONE);
+        snapshotWidth_ = w;
+        snapshotHeight_ = h;
+    }
+    snapshotDraws_ = SIZE_MAX;
+    SDL_RenderFlush(sdl_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(snapshot_, nullptr, &pixels, &pitch) != 0) return false;
+    const bool read = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    SDL_UnlockTexture(snapshot_);
+    if (!read) return false;
+    snapshotDraws_ = draws;
+    snapshotHash_ = chain_[draws];
+    return true;
+}
+
+void Renderer::Replay() {
+    // On a software renderer the output as it stood after the drawings that did not change
+    // is kept, so a frame where only the top few move draws only those few over it.
+    size_t same = 0;
+    while (same < held_.size() && same + 1 < lastChain_.size() && chain_[same + 1] == lastChain_[same + 1]) ++same;
+    size_t from = 0;
+    if (software_ && snapshot_ && snapshotDraws_ <= held_.size() && chain_[snapshotDraws_] == snapshotHash_) {
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        clip_ = {-1, -1, -1, -1};
+        SDL_RenderCopy(sdl_, snapshot_, nullptr, nullptr);
+        from = snapshotDraws_;
+    } else {
+        ClearOutput(heldBackground_, heldBars_);
+    }
+    const bool snap = software_ && same > from;
+    for (size_t i = from; i < held_.size(); ++i) {
+        if (snap && i == same) TakeSnapshot(i);
+        const HeldDraw& d = held_[i];
+        SetClip(d.clip);
+        scratch_.assign(heldVertices_.begin() + d.vertex, heldVertices_.begin() + d.vertex + d.vertexCount);
+        Geometry(d.texture, d.direct, d.directPixels, std::span<const int>(heldIndices_).subspan(d.index, d.indexCount));
+    }
+    if (snap && same == held_.size()) TakeSnapshot(same);
 }
 
 View Renderer::UiView() const {
@@ -491,11 +639,24 @@ void Renderer::SetClip(const PixelRect& clip) {
     const PixelRect c = clip.Intersect(viewport_);
     if (c == clip_) return;
     clip_ = c;
+    if (holding_) return;
     const SDL_Rect r{c.x, c.y, c.w, c.h};
     SDL_RenderSetClipRect(sdl_, &r);
 }
 
 void Renderer::EndFrame() {
+    skipped_ = false;
+    if (holding_) {
+        // Drawn before the text cache lets go of blocks this frame used.
+        holding_ = false;
+        HashHeldFrame();
+        const std::uint64_t hash = chain_.back() ^ held_.size();
+        skipped_ = !redrawNext_ && hash == lastHash_;
+        if (!skipped_) Replay();
+        lastHash_ = hash;
+        lastChain_.swap(chain_);
+        redrawNext_ = false;
+    }
     text_->EndFrame();
     ReleaseGoneDynamics();
     SDL_RenderSetClipRect(sdl_, nullptr);
@@ -514,6 +675,7 @@ void Renderer::ReleaseGoneDynamics() {
             e.pixels.clear();
             e.texture = nullptr;
             it = byDynamic_.erase(it);
+            ++generation_;
         } else {
             ++it;
         }
@@ -598,7 +760,22 @@ void Renderer::Submit(TextureId texture, std::span<const Vertex> vertices, std::
         scratch_[i].color = ToSdl(v.color);
         scratch_[i].tex_coord = {Clamp01(v.uv.x), Clamp01(1.0f - v.uv.y)};
     }
-    const Source source = SourceOf(texture);
+    if (holding_) {
+        Hold(texture, nullptr, nullptr, scratch_, indices);
+        return;
+    }
+    Geometry(texture, nullptr, nullptr, indices);
+}
+
+void Renderer::Geometry(TextureId texture, SDL_Texture* direct, SDL_Surface* directPixels, std::span<const int> indices) {
+    Source source;
+    if (direct) {
+        source.levels.textures = {&direct, 1};
+        SDL_QueryTexture(direct, nullptr, nullptr, &source.levels.width, &source.levels.height);
+        if (directPixels) source.pixels = {&directPixels, 1};
+    } else {
+        source = SourceOf(texture);
+    }
     if (software_) {
         SubmitSoftware(source, indices);
         return;
@@ -741,6 +918,10 @@ void Renderer::DrawTextureQuad(SDL_Texture* texture, SDL_Surface* pixels, const 
         }
     }
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (holding_) {
+        Hold(0, texture, pixels, v, kQuad);
+        return;
+    }
     if (software_) {
         scratch_.assign(v, v + 4);
         Source source;

@@ -88,6 +88,14 @@ public:
     void SetDrawing(const Component* who) { drawing_ = who; }
     // Sends everything drawn to the output (the off-screen picture is up to date after it).
     void EndFrame();
+    // A window's renderer: a frame is held until EndFrame and left out when it would draw
+    // exactly what the last one drew (the output still shows it), so an idle screen costs
+    // little more than the walk. Off by default.
+    void SetSkipUnchanged(bool on);
+    // The next frame is drawn whatever it holds (the output was lost or drawn over).
+    void RedrawNextFrame() { redrawNext_ = true; }
+    // The last EndFrame left its frame out: nothing new to present.
+    bool FrameSkipped() const { return skipped_; }
 
     // The whole output as a PNG; call after EndFrame (a window: before presenting).
     bool SavePng(const std::filesystem::path& file, std::string& error);
@@ -158,6 +166,21 @@ private:
     void TrimLevels();
     void Submit(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices);
     void SubmitSoftware(const Source& source, std::span<const int> indices);  // the vertices are in scratch_
+    void Geometry(TextureId texture, SDL_Texture* direct, SDL_Surface* directPixels, std::span<const int> indices);
+    void ClearOutput(Color background, Color bars);
+    void Replay();
+    // A held frame: each drawing with its clip, vertices and indices in shared arrays.
+    struct HeldDraw {
+        TextureId texture = 0;
+        SDL_Texture* direct = nullptr;  // a texture outside the cache (text)
+        SDL_Surface* directPixels = nullptr;
+        PixelRect clip;
+        std::uint32_t vertex = 0, vertexCount = 0, index = 0, indexCount = 0;
+    };
+    void Hold(TextureId texture, SDL_Texture* direct, SDL_Surface* directPixels, std::span<const SDL_Vertex> vertices,
+              std::span<const int> indices);
+    void HashHeldFrame();
+    bool TakeSnapshot(size_t draws);
 
     SDL_Renderer* sdl_;
     SDL_Surface* surface_ = nullptr;  // owned when off-screen
@@ -186,6 +209,18 @@ private:
     std::vector<int> softwareIndices_;
     std::vector<Vertex> repeatScratch_;
     std::vector<int> repeatIndices_;
+    bool skipUnchanged_ = false, holding_ = false, redrawNext_ = true, skipped_ = false;
+    std::uint64_t generation_ = 0;  // bumped whenever a texture's pixels or a cache id may change meaning
+    std::uint64_t lastHash_ = 0, frameMix_ = 0;
+    Color heldBackground_, heldBars_;
+    std::vector<HeldDraw> held_;
+    std::vector<SDL_Vertex> heldVertices_;
+    std::vector<int> heldIndices_;
+    std::vector<std::uint64_t> chain_, lastChain_;  // the held frame's and the last one's
+    SDL_Texture* snapshot_ = nullptr;  // the output after its first snapshotDraws_ drawings
+    int snapshotWidth_ = 0, snapshotHeight_ = 0;
+    size_t snapshotDraws_ = SIZE_MAX;
+    std::uint64_t snapshotHash_ = 0;
 };
 
 }  // namespace engine

@@ -173,6 +173,7 @@ void TextCache::EndFrame() {
             if (it->second.block.pixels) SDL_FreeSurface(it->second.block.pixels);
             if (it->second.block.texture) SDL_DestroyTexture(it->second.block.texture);
             it = entries_.erase(it);
+            ++changes_;
         } else {
             ++it;
         }

@@ -43,6 +43,8 @@ public:
     // Called once a frame: forgets textures not used for a few seconds.
     void EndFrame();
     size_t size() const { return entries_.size(); }
+    // Counts blocks let go: a texture freed may come back at the same address with other text.
+    std::uint64_t Changes() const { return changes_; }
 
 private:
     TTF_Font* Font(bool bold);
@@ -59,6 +61,7 @@ private:
     bool fontMissing_ = false;
     std::unordered_map<std::string, Entry> entries_;
     std::uint64_t frame_ = 0;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine
