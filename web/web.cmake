@@ -36,7 +36,7 @@ endforeach()
 # /usr/include is the desktop's).
 set(PW_HEADERS ${CMAKE_BINARY_DIR}/include)
 file(MAKE_DIRECTORY ${PW_HEADERS})
-foreach(dir nlohmann glm)
+foreach(dir nlohmann glm stb)
   if(NOT EXISTS ${PW_HEADERS}/${dir})
     file(CREATE_LINK /usr/include/${dir} ${PW_HEADERS}/${dir} SYMBOLIC)
   endif()

@@ -228,6 +228,9 @@ def main():
             idle = (f" idle_map_cpu_pct={100 * (page1 - page0) / hz / seconds:.1f}"
                     f" idle_map_browser_cpu_pct={100 * (all1 - all0) / hz / seconds:.1f}")
         failures.extend(page.errors)
+        # The page's sounds are packed differently from the desktop's: every one must still load.
+        failures.extend("sound: " + t for t in page.console
+                        if t.find("Sound '") >= 0 and ("cannot be read" in t or "not found" in t))
         sizes = {n: os.path.getsize(os.path.join(site, "pinewander." + n)) for n in ("wasm", "js", "data")}
         packed = {}
         for n in sizes:
