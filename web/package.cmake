@@ -7,10 +7,10 @@ foreach(var SRC BUILT)
   endif()
 endforeach()
 file(COPY ${SRC}/ DESTINATION ${OUT}
-  PATTERN "*.svg" EXCLUDE PATTERN "*.wav" EXCLUDE PATTERN desktop EXCLUDE
+  PATTERN "*.svg" EXCLUDE PATTERN "*.png" EXCLUDE PATTERN "*.wav" EXCLUDE PATTERN desktop EXCLUDE
   PATTERN CMakeLists.txt EXCLUDE)
 file(COPY ${BUILT}/ DESTINATION ${OUT} FILES_MATCHING
-  PATTERN "*.png" PATTERN "*.ttf" PATTERN CMakeFiles EXCLUDE PATTERN desktop EXCLUDE)
+  PATTERN "*.ttf" PATTERN CMakeFiles EXCLUDE PATTERN desktop EXCLUDE)
 
 # The download is kept small: sounds become Ogg Vorbis beside their WAV names (the engine's clip
 # loader takes "x.ogg" for "x.wav"); pictures get an 8-bit palette where it keeps their quality
@@ -21,7 +21,7 @@ if(NOT JOBS)
 endif()
 set(todo "")
 foreach(root SRC BUILT)
-  file(GLOB_RECURSE media RELATIVE ${${root}} ${${root}}/*.wav)
+  file(GLOB_RECURSE media RELATIVE ${${root}} ${${root}}/*.png ${${root}}/*.wav)
   foreach(rel ${media})
     if(rel MATCHES "^(CMakeFiles|desktop)/")
       continue()
