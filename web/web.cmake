@@ -15,6 +15,12 @@ list(PREPEND CMAKE_FIND_ROOT_PATH ${PW_WEB_DEPS})
 list(APPEND CMAKE_PREFIX_PATH ${PW_WEB_DEPS})
 list(APPEND CMAKE_MODULE_PATH ${PW_ROOT}/web/cmake)
 
+# Built for size: the download is the page's first cost, and -Oz costs the idle map no frame
+# time that can be measured (bench/README.md).
+set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+add_link_options(-Oz)
+
 # The game throws and catches (scene files, sequences): exceptions on, everywhere.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
