@@ -7,7 +7,7 @@ foreach(var SRC BUILT)
   endif()
 endforeach()
 file(COPY ${SRC}/ DESTINATION ${OUT}
-  PATTERN "*.svg" EXCLUDE PATTERN "*.png" EXCLUDE PATTERN "*.wav" EXCLUDE PATTERN desktop EXCLUDE
+  PATTERN "*.svg" EXCLUDE PATTERN "*.png" EXCLUDE PATTERN "*.wav" EXCLUDE PATTERN "*.json" EXCLUDE PATTERN desktop EXCLUDE
   PATTERN CMakeLists.txt EXCLUDE)
 file(COPY ${BUILT}/ DESTINATION ${OUT} FILES_MATCHING
   PATTERN "*.ttf" PATTERN CMakeFiles EXCLUDE PATTERN desktop EXCLUDE)
@@ -21,7 +21,7 @@ if(NOT JOBS)
 endif()
 set(todo "")
 foreach(root SRC BUILT)
-  file(GLOB_RECURSE media RELATIVE ${${root}} ${${root}}/*.png ${${root}}/*.wav)
+  file(GLOB_RECURSE media RELATIVE ${${root}} ${${root}}/*.png ${${root}}/*.wav ${${root}}/*.json)
   foreach(rel ${media})
     if(rel MATCHES "^(CMakeFiles|desktop)/")
       continue()
