@@ -1,6 +1,7 @@
 // Drawing costs on the software renderer (what headless runs and a display
 // without a GPU use): a busy landscape frame of sprites, UI and particle quads,
-// and streaming changed rows of a painting-sized dynamic texture.
+// streaming changed rows of a painting-sized dynamic texture, and the scene
+// curtain's cut-out (made, and moved through one wipe).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "bench/BenchWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Cutout.h"
 #include "engine/render/DynamicTexture.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
@@ -133,5 +135,38 @@ void BM_StreamCanvasRows(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * rows * 2048 * 4);
 }
 BENCHMARK(BM_StreamCanvasRows)->Arg(64)->Arg(2048)->Unit(benchmark::kMicrosecond);
+
+// The shipped landscape curtain (1400 x 800 under a 256 x 256 mask): made from its files.
+void BM_CurtainCutoutLoad(benchmark::State& state) {
+    RenderBench b(64, 64);
+    const std::filesystem::path art = std::filesystem::path(PW_BUILD_ASSET_DIR) / "art/ui";
+    for (auto _ : state) {
+        engine::Cutout cut;
+        std::string error;
+        if (!cut.Load(b.renderer->sdl(), art / "curtain_landscape.png", art / "curtain_mask.png", error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(cut.texture());
+    }
+}
+BENCHMARK(BM_CurtainCutoutLoad)->Unit(benchmark::kMillisecond);
+
+// One wipe: the cutoff from 1 down to 0 in 30 frames and back up, 60 changes a round.
+void BM_CurtainCutoutWipe(benchmark::State& state) {
+    RenderBench b(64, 64);
+    const std::filesystem::path art = std::filesystem::path(PW_BUILD_ASSET_DIR) / "art/ui";
+    engine::Cutout cut;
+    std::string error;
+    if (!cut.Load(b.renderer->sdl(), art / "curtain_landscape.png", art / "curtain_mask.png", error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        for (int i = 0; i <= 30; ++i) benchmark::DoNotOptimize(cut.Apply(1.0f - i / 30.0f));
+        for (int i = 1; i < 30; ++i) benchmark::DoNotOptimize(cut.Apply(i / 30.0f));
+    }
+}
+BENCHMARK(BM_CurtainCutoutWipe)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -150,7 +150,11 @@ public:
         SDL_GetWindowSize(window_, &w, &h);
         const bool wantWide = orientation == Orientation::Landscape;
         if ((w > h) != wantWide && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
-            SDL_SetWindowSize(window_, h, w);
+            // A wide window turned on a wide screen would stand taller than the screen.
+            SDL_Rect usable{0, 0, h, w};
+            SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable);
+            const PixelRect turned = FitWindowSize(h, w, static_cast<int>(usable.w * 0.9f), static_cast<int>(usable.h * 0.9f));
+            SDL_SetWindowSize(window_, turned.w, turned.h);
             SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);  // turned about the screen's middle
         }
     }

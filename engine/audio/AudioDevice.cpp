@@ -71,6 +71,10 @@ std::shared_ptr<const AudioClip> AudioDevice::Clip(const std::filesystem::path& 
     return slot;
 }
 
+void AudioDevice::ReleaseUnusedClips() {
+    std::erase_if(clips_, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
 void AudioDevice::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;

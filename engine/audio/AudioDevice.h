@@ -73,6 +73,11 @@ public:
     std::shared_ptr<const AudioClip> Clip(const std::filesystem::path& assetRoot, std::string_view path,
                                           std::string_view requester = {});
 
+    // Forgets the decoded clips nothing else holds (a scene that used them is gone); they
+    // are read again when next asked for. Paths that failed stay remembered as failed.
+    void ReleaseUnusedClips();
+    std::size_t clipCount() const { return clips_.size(); }
+
     void SetPaused(bool paused);
     bool paused() const { return paused_; }
 

@@ -24,6 +24,8 @@ AudioSystem::~AudioSystem() {
         if (v.handle) device_.backend().Stop(v.handle);
 }
 
+void AudioSystem::SceneChanged(World&) { device_.ReleaseUnusedClips(); }
+
 std::shared_ptr<const AudioClip> AudioSystem::Clip(std::string_view path, std::string_view requester) {
     return device_.Clip(world_.services().assetRoot, path, requester);
 }

@@ -28,6 +28,7 @@ public:
 
     void BeforeUpdate(World&) override;     // advances every voice by the last frame
     void AfterLateUpdate(World&) override;  // sends this frame's volume, pitch and pause changes
+    void SceneChanged(World&) override;     // the clips only the scene gone used are let go
 
     AudioDevice& device() { return device_; }
     // A clip by asset path from the world's assets; null (logged once) when missing.

@@ -1,5 +1,5 @@
-// Incremental cutoff masks: a counting sort by mask value, then per change only
-// the band of values between the old and the new threshold.
+// Incremental cutoff masks: per change only the tiles holding a mask value between the
+// old and the new threshold are written again.
 #include "engine/render/Cutout.h"
 
 #include <SDL.h>
@@ -43,11 +43,13 @@ bool Cutout::Load(SDL_Renderer* renderer, const std::filesystem::path& picture, 
     for (int y = 0; y < height_; ++y)
         std::copy_n(static_cast<const std::uint8_t*>(main->pixels) + static_cast<size_t>(y) * main->pitch, width_ * 4,
                     pixels_.data() + static_cast<size_t>(y) * width_ * 4);
-    alpha_.resize(count);
-    for (size_t i = 0; i < count; ++i) alpha_[i] = pixels_[i * 4 + 3];
 
     // The mask is usually smaller than the picture: sampled between its pixels, so the cut edge is smooth.
-    std::vector<std::uint8_t> value(count);
+    value_.resize(count);
+    tilesAcross_ = (width_ + kTile - 1) / kTile;
+    tilesDown_ = (height_ + kTile - 1) / kTile;
+    tileLow_.assign(static_cast<size_t>(tilesAcross_) * tilesDown_, 255);
+    tileHigh_.assign(tileLow_.size(), 0);
     const int mw = maskSurface->w, mh = maskSurface->h;
     auto red = [&](int x, int y) {
         return static_cast<float>(static_cast<const std::uint8_t*>(maskSurface->pixels)[static_cast<size_t>(y) * maskSurface->pitch + x * 4]);
@@ -56,24 +58,22 @@ bool Cutout::Load(SDL_Renderer* renderer, const std::filesystem::path& picture, 
         const float fy = std::clamp((y + 0.5f) * mh / height_ - 0.5f, 0.0f, mh - 1.0f);
         const int y0 = static_cast<int>(fy), y1 = std::min(y0 + 1, mh - 1);
         const float ty = fy - y0;
+        std::uint8_t* low = tileLow_.data() + static_cast<size_t>(y / kTile) * tilesAcross_;
+        std::uint8_t* high = tileHigh_.data() + static_cast<size_t>(y / kTile) * tilesAcross_;
         for (int x = 0; x < width_; ++x) {
             const float fx = std::clamp((x + 0.5f) * mw / width_ - 0.5f, 0.0f, mw - 1.0f);
             const int x0 = static_cast<int>(fx), x1 = std::min(x0 + 1, mw - 1);
             const float tx = fx - x0;
             const float top = red(x0, y0) + (red(x1, y0) - red(x0, y0)) * tx;
             const float bottom = red(x0, y1) + (red(x1, y1) - red(x0, y1)) * tx;
-            value[static_cast<size_t>(y) * width_ + x] = static_cast<std::uint8_t>(std::lround(top + (bottom - top) * ty));
+            const auto v = static_cast<std::uint8_t>(std::lround(top + (bottom - top) * ty));
+            value_[static_cast<size_t>(y) * width_ + x] = v;
+            low[x / kTile] = std::min(low[x / kTile], v);
+            high[x / kTile] = std::max(high[x / kTile], v);
         }
     }
     SDL_FreeSurface(main);
     SDL_FreeSurface(maskSurface);
-
-    bucketStart_.assign(257, 0);
-    for (std::uint8_t v : value) ++bucketStart_[v + 1];
-    for (int v = 1; v <= 256; ++v) bucketStart_[v] += bucketStart_[v - 1];
-    order_.resize(count);
-    std::vector<std::uint32_t> next(bucketStart_.begin(), bucketStart_.end() - 1);
-    for (size_t i = 0; i < count; ++i) order_[next[value[i]]++] = static_cast<std::uint32_t>(i);
 
     texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width_, height_);
     if (!texture_) {
@@ -92,23 +92,45 @@ SDL_Texture* Cutout::Apply(float cutoff) {
     // m / 255 < cutoff  <=>  m < ceil(cutoff * 255) for whole m; the small bias keeps k / 255 itself drawn.
     const int threshold = std::clamp(static_cast<int>(std::ceil(cutoff * 255.0f - 1e-3f)), 0, 256);
     if (threshold == threshold_) return texture_;
-    const bool hide = threshold > threshold_;
-    const std::uint32_t from = bucketStart_[static_cast<size_t>(std::min(threshold, threshold_))];
-    const std::uint32_t to = bucketStart_[static_cast<size_t>(std::max(threshold, threshold_))];
+    // The values that change sides: lo <= m < hi.
+    const int lo = std::min(threshold, threshold_), hi = std::max(threshold, threshold_);
     threshold_ = threshold;
-    if (from == to) return texture_;
-    std::uint32_t lowest = ~0u, highest = 0;
-    for (std::uint32_t k = from; k < to; ++k) {
-        const std::uint32_t i = order_[k];
-        pixels_[static_cast<size_t>(i) * 4 + 3] = hide ? 0 : alpha_[i];
-        lowest = std::min(lowest, i);
-        highest = std::max(highest, i);
+    // Each run of crossing tiles along a row of tiles is written again as one rectangle.
+    for (int ty = 0; ty < tilesDown_; ++ty) {
+        const size_t row = static_cast<size_t>(ty) * tilesAcross_;
+        auto crosses = [&](int tx) { return tileLow_[row + tx] < hi && tileHigh_[row + tx] >= lo; };
+        for (int tx = 0; tx < tilesAcross_;) {
+            if (!crosses(tx)) {
+                ++tx;
+                continue;
+            }
+            const int first = tx;
+            while (tx < tilesAcross_ && crosses(tx)) ++tx;
+            WriteRect(first * kTile, ty * kTile, std::min(width_, tx * kTile), std::min(height_, (ty + 1) * kTile));
+        }
     }
-    const int top = static_cast<int>(lowest / static_cast<std::uint32_t>(width_));
-    const int bottom = static_cast<int>(highest / static_cast<std::uint32_t>(width_)) + 1;
-    const SDL_Rect rows{0, top, width_, bottom - top};
-    SDL_UpdateTexture(texture_, &rows, pixels_.data() + static_cast<size_t>(top) * width_ * 4, width_ * 4);
     return texture_;
+}
+
+void Cutout::WriteRect(int x0, int y0, int x1, int y1) {
+    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    void* memory = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, &rect, &memory, &pitch) != 0) return;
+    const int threshold = threshold_, n = x1 - x0;
+    for (int y = y0; y < y1; ++y) {
+        const size_t first = static_cast<size_t>(y) * width_ + x0;
+        const std::uint8_t* __restrict in = pixels_.data() + first * 4;
+        const std::uint8_t* __restrict value = value_.data() + first;
+        std::uint8_t* __restrict out = static_cast<std::uint8_t*>(memory) + static_cast<size_t>(y - y0) * pitch;
+        for (int x = 0; x < n; ++x) {
+            out[4 * x] = in[4 * x];
+            out[4 * x + 1] = in[4 * x + 1];
+            out[4 * x + 2] = in[4 * x + 2];
+            out[4 * x + 3] = value[x] < threshold ? 0 : in[4 * x + 3];
+        }
+    }
+    SDL_UnlockTexture(texture_);
 }
 
 }  // namespace engine

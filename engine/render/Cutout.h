@@ -1,7 +1,7 @@
 // A texture with the pixels whose mask value lies below a cutoff left out, for
-// wipes such as a scene transition. Kept on the CPU: the pixels are sorted by
-// mask value once, so moving the cutoff touches only the pixels that cross it
-// and only their rows are sent again.
+// wipes such as a scene transition. Kept on the CPU: each pixel's mask value is
+// kept beside the picture, with each tile's lowest and highest value, so moving
+// the cutoff rewrites only the tiles holding values that cross it.
 #pragma once
 
 #include <cstdint>
@@ -31,12 +31,16 @@ public:
     int height() const { return height_; }
 
 private:
+    static constexpr int kTile = 32;  // pixels a side
+    // Pixels x0 .. x1 - 1 of rows y0 .. y1 - 1 as they show at the current threshold, into the texture.
+    void WriteRect(int x0, int y0, int x1, int y1);
+
     SDL_Texture* texture_ = nullptr;
     int width_ = 0, height_ = 0;
-    std::vector<std::uint8_t> pixels_;  // RGBA, top row first; alpha 0 where cut
-    std::vector<std::uint8_t> alpha_;   // each pixel's own alpha
-    std::vector<std::uint32_t> order_;  // pixel indices by rising mask value
-    std::vector<std::uint32_t> bucketStart_;  // 257 entries: where each mask value starts in order_
+    int tilesAcross_ = 0, tilesDown_ = 0;
+    std::vector<std::uint8_t> pixels_;  // RGBA, top row first, as the picture has them
+    std::vector<std::uint8_t> value_;   // each pixel's mask value
+    std::vector<std::uint8_t> tileLow_, tileHigh_;  // each tile's lowest and highest mask value
     int threshold_ = 0;                 // pixels with mask value below it are cut
 };
 

@@ -29,6 +29,20 @@ Registry& TheRegistry() {
 
 DynamicTexture::DynamicTexture(int width, int height, std::string name)
     : name_(std::move(name)), width_(std::max(1, width)), height_(std::max(1, height)) {
+    Register();
+    pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+}
+
+DynamicTexture::DynamicTexture(int width, int height, Source source, std::string name)
+    : name_(std::move(name)), width_(std::max(1, width)), height_(std::max(1, height)), source_(std::move(source)) {
+    Register();
+    if (!source_) {
+        Log::Warning("Dynamic texture '" + name_ + "' was given no source; it keeps pixels of its own");
+        pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+    }
+}
+
+void DynamicTexture::Register() {
     Registry& r = TheRegistry();
     serial_ = r.nextSerial++;
     if (!name_.empty() && r.byName.contains(name_)) {
@@ -37,7 +51,6 @@ DynamicTexture::DynamicTexture(int width, int height, std::string name)
     }
     if (name_.empty()) name_ = "dynamic/" + std::to_string(serial_);
     r.byName[name_] = this;
-    pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
     changedTop_ = 0;
     changedBottom_ = height_;
 }
@@ -56,6 +69,10 @@ DynamicTexture* DynamicTexture::Find(std::string_view name) {
 
 void DynamicTexture::UpdateRows(int firstRow, int count, std::span<const std::uint8_t> image) {
     const size_t row = static_cast<size_t>(width_) * 4;
+    if (source_) {
+        Log::Warning("Dynamic texture '" + name_ + "' reads its own source; an update with pixels is ignored");
+        return;
+    }
     if (image.size() != row * height_) {
         Log::Warning("Dynamic texture '" + name_ + "': got " + std::to_string(image.size()) + " bytes, expected " +
                      std::to_string(row * height_) + "; the update is ignored");
@@ -65,7 +82,20 @@ void DynamicTexture::UpdateRows(int firstRow, int count, std::span<const std::ui
     if (first >= end) return;
     for (int y = first; y < end; ++y)
         std::memcpy(pixels_.data() + static_cast<size_t>(height_ - 1 - y) * row, image.data() + static_cast<size_t>(y) * row, row);
-    const int top = height_ - end, bottom = height_ - first;
+    Changed(first, end - first);
+}
+
+void DynamicTexture::MarkRows(int firstRow, int count) {
+    if (!source_) {
+        Log::Warning("Dynamic texture '" + name_ + "' has no source to read changed rows from; ignored");
+        return;
+    }
+    const int first = std::max(0, firstRow), end = std::min(height_, firstRow + std::max(0, count));
+    if (first < end) Changed(first, end - first);
+}
+
+void DynamicTexture::Changed(int first, int count) {
+    const int top = height_ - (first + count), bottom = height_ - first;
     if (changedTop_ >= changedBottom_) {
         changedTop_ = top;
         changedBottom_ = bottom;
@@ -74,6 +104,14 @@ void DynamicTexture::UpdateRows(int firstRow, int count, std::span<const std::ui
         changedBottom_ = std::max(changedBottom_, bottom);
     }
     ++version_;
+}
+
+DynamicTexture::Pixels DynamicTexture::Read() const {
+    const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(width_) * 4;
+    if (!source_) return {pixels_.data(), row};
+    const std::span<const std::uint8_t> image = source_();
+    if (image.size() != static_cast<size_t>(row) * height_) return {};
+    return {image.data() + static_cast<size_t>(height_ - 1) * row, -row};
 }
 
 DynamicTexture::Rows DynamicTexture::TakeChangedRows() {

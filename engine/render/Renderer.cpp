@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
@@ -113,7 +114,8 @@ void Renderer::ClearCaches() {
         Entry& e = entries_[i];
         for (SDL_Surface* p : e.pixels) SDL_FreeSurface(p);
         if (!e.owned) continue;
-        for (SDL_Texture* t : e.levels) SDL_DestroyTexture(t);
+        for (SDL_Texture* t : e.levels)
+            if (t) SDL_DestroyTexture(t);
         if (e.levels.empty() && e.texture) SDL_DestroyTexture(e.texture);
     }
     entries_.resize(std::min<size_t>(entries_.size(), kPlaceholder + 1));
@@ -177,7 +179,8 @@ void Renderer::ReleaseUnusedSince(std::uint64_t frame) {
             continue;
         }
         for (SDL_Surface* p : e.pixels) SDL_FreeSurface(p);
-        for (SDL_Texture* t : e.levels) SDL_DestroyTexture(t);
+        for (SDL_Texture* t : e.levels)
+            if (t) SDL_DestroyTexture(t);
         if (e.levels.empty() && e.texture) SDL_DestroyTexture(e.texture);
         e = Entry{};  // the id stays taken; a later look-up loads the file again
         it = byPath_.erase(it);
@@ -219,11 +222,117 @@ TextureId Renderer::Load(std::string_view assetPath) {
     if (const SpriteSettings* s = sprites_.Find(assetPath)) entry.settings = *s;
     entry.pixelsPerUnit = entry.settings.pixelsPerUnit > 0 ? entry.settings.pixelsPerUnit : DefaultPixelsPerUnit(assetPath);
     entry.name = key;
-    entry.lastUsed = frame_;
+    entry.lastUsed = entry.loadedAt = frame_;
     const TextureId id = Add(std::move(entry));
     byPath_[key] = id;
     return id;
 }
+
+void Renderer::NoteDrawn(int id, size_t level) {
+    Entry& e = entries_[static_cast<size_t>(id)];
+    e.finest = std::min(e.finest, level);
+}
+
+bool Renderer::Restore(int id) {
+    Entry& e = entries_[static_cast<size_t>(id)];
+    if (e.kept == 0) return true;
+    // The same file makes the same levels: the ones let go come back as they were.
+    std::string error;
+    const std::filesystem::path file = FindAssetFile(roots_, e.name);
+    SDL_Surface* loaded = file.empty() ? nullptr : LoadImageFile(file, error);
+    SDL_Surface* picture = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    std::vector<SDL_Surface*> pixels;
+    std::vector<SDL_Texture*> levels;
+    if (picture) {
+        levels = MakeLevels(sdl_, picture, surface_ ? &pixels : nullptr);
+        SDL_FreeSurface(picture);
+    }
+    const bool fits = levels.size() == e.levels.size() && pixels.size() == e.pixels.size();
+    for (size_t i = 0; i < levels.size(); ++i) {
+        if (fits && i < e.kept) {
+            e.levels[i] = levels[i];
+            if (!pixels.empty()) e.pixels[i] = pixels[i];
+            continue;
+        }
+        if (i < pixels.size()) SDL_FreeSurface(pixels[i]);  // before the texture whose memory it shows
+        SDL_DestroyTexture(levels[i]);
+    }
+    if (!fits) {
+        ReportMissing(e.name + "\nlevels", "Texture '" + e.name + "' could not be read again (" +
+                                               (error.empty() ? std::string("its file changed") : error) +
+                                               "); drawn from its coarser levels");
+        return false;
+    }
+    e.kept = 0;
+    e.texture = e.levels[0];
+    e.loadedAt = frame_;
+    return true;
+}
+
+void Renderer::TrimLevels() {
+    bool trimmed = false;
+    for (const auto& [path, id] : byPath_) {
+        Entry& e = entries_[static_cast<size_t>(id)];
+        if (static_cast<size_t>(id) <= kPlaceholder || !e.owned || e.levels.size() < 2 || e.finest == SIZE_MAX ||
+            frame_ < e.loadedAt + kFramesBeforeTrim)
+            continue;
+        const size_t keep = std::min(e.finest, e.levels.size() - 1);
+        for (size_t i = e.kept; i < keep; ++i) {
+            if (i < e.pixels.size()) {
+                SDL_FreeSurface(e.pixels[i]);  // before the texture whose memory it shows
+                e.pixels[i] = nullptr;
+            }
+            SDL_DestroyTexture(e.levels[i]);
+            e.levels[i] = nullptr;
+            trimmed = true;
+        }
+        e.kept = std::max(e.kept, keep);
+        e.texture = e.levels[e.kept];
+    }
+#if defined(__GLIBC__)
+    if (trimmed) malloc_trim(0);
+#endif
+}
+
+size_t Renderer::heldPictureBytes() const {
+    size_t bytes = 0;
+    for (const auto& [path, id] : byPath_)
+        for (SDL_Texture* level : entries_[static_cast<size_t>(id)].levels) {
+            int w = 0, h = 0;
+            if (level && SDL_QueryTexture(level, nullptr, nullptr, &w, &h) == 0) bytes += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+        }
+    return bytes;
+}
+
+namespace {
+
+// Rows top .. top + count - 1 of a dynamic texture into its texture: into the pixels the
+// renderer draws from off screen, else through a lock of that band. False when the
+// texture's pixels cannot be read now (nothing copied).
+bool CopyDynamicRows(const DynamicTexture& dynamic, int top, int count, SDL_Texture* texture, SDL_Surface* shown) {
+    const DynamicTexture::Pixels source = dynamic.Read();
+    if (!source.top) return false;
+    const int w = dynamic.width();
+    if (shown) {
+        CopyRgbaRows(source.top, source.stride, w, top, count, shown);  // the texture's own
+        return true;
+    }
+    const SDL_Rect band{0, top, w, count};
+    if (source.stride > 0) {
+        SDL_UpdateTexture(texture, &band, source.Row(top), w * 4);
+        return true;
+    }
+    void* memory = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &band, &memory, &pitch) != 0) return false;
+    for (int y = 0; y < count; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(memory) + static_cast<size_t>(y) * pitch, source.Row(top + y), static_cast<size_t>(w) * 4);
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+}  // namespace
 
 TextureId Renderer::Dynamic(DynamicTexture& dynamic) {
     const int w = dynamic.width(), h = dynamic.height();
@@ -233,14 +342,15 @@ TextureId Renderer::Dynamic(DynamicTexture& dynamic) {
         Entry& e = entries_[static_cast<size_t>(id)];
         if (e.dynamicVersion != dynamic.version()) {
             const DynamicTexture::Rows rows = dynamic.TakeChangedRows();
-            if (rows.count > 0) {
-                const SDL_Rect band{0, rows.top, w, rows.count};
-                if (!e.pixels.empty()) CopyRgbaRows(dynamic.TopRowFirst(), w, rows.top, rows.count, e.pixels[0]);  // the texture's own
-                else SDL_UpdateTexture(e.texture, &band, dynamic.TopRowFirst() + static_cast<size_t>(rows.top) * w * 4, w * 4);
-            }
             e.dynamicVersion = dynamic.version();
+            if (rows.count > 0 && !CopyDynamicRows(dynamic, rows.top, rows.count, e.texture, e.pixels.empty() ? nullptr : e.pixels[0])) {
+                // Its pixels are not there now: those rows are sent again next time.
+                dynamic.MarkRows(h - rows.top - rows.count, rows.count);
+            }
         }
     } else {
+        // A texture whose dynamic texture is gone gives its memory back before a new one is made.
+        ReleaseGoneDynamics();
         // Off screen the pixels drawn from are the texture's own memory (held once).
         SDL_Surface* shadow = nullptr;
         SDL_Texture* texture = surface_ ? TextureWithPixels(sdl_, w, h, shadow)
@@ -252,18 +362,15 @@ TextureId Renderer::Dynamic(DynamicTexture& dynamic) {
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         Entry entry;
-        if (shadow) {
-            CopyRgbaRows(dynamic.TopRowFirst(), w, 0, h, shadow);
-            entry.pixels.push_back(shadow);
-        } else {
-            SDL_UpdateTexture(texture, nullptr, dynamic.TopRowFirst(), w * 4);
-        }
-        dynamic.TakeChangedRows();
+        if (shadow) entry.pixels.push_back(shadow);
+        const bool copied = CopyDynamicRows(dynamic, 0, h, texture, shadow);
+        if (copied) dynamic.TakeChangedRows();
+        else if (shadow) SDL_FillRect(shadow, nullptr, 0);  // transparent until its pixels come
         entry.texture = texture;
         entry.width = w;
         entry.height = h;
         entry.dynamicSerial = dynamic.serial();
-        entry.dynamicVersion = dynamic.version();
+        entry.dynamicVersion = copied ? dynamic.version() : dynamic.version() - 1;  // not copied: again next time
         entry.name = dynamic.name();
         id = Add(std::move(entry));
         byDynamic_[dynamic.serial()] = id;
@@ -338,6 +445,7 @@ void Renderer::BeginFrame(Vec2 referenceResolution, Color background, Color bars
         ReleaseUnusedSince(sceneStart_ + 1);
         releaseAt_ = 0;
     }
+    if (frame_ % kFramesBeforeTrim == 0) TrimLevels();
     resolution_ = referenceResolution;
     int w = 0, h = 0;
     OutputSize(w, h);
@@ -389,6 +497,13 @@ void Renderer::SetClip(const PixelRect& clip) {
 
 void Renderer::EndFrame() {
     text_->EndFrame();
+    ReleaseGoneDynamics();
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    clip_ = {-1, -1, -1, -1};
+    SDL_RenderFlush(sdl_);
+}
+
+void Renderer::ReleaseGoneDynamics() {
     // Dynamic textures that were destroyed give their textures back.
     for (auto it = byDynamic_.begin(); it != byDynamic_.end();) {
         Entry& e = entries_[static_cast<size_t>(it->second)];
@@ -403,9 +518,6 @@ void Renderer::EndFrame() {
             ++it;
         }
     }
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    clip_ = {-1, -1, -1, -1};
-    SDL_RenderFlush(sdl_);
 }
 
 bool Renderer::SavePng(const std::filesystem::path& file, std::string& error) {
@@ -458,12 +570,20 @@ bool Renderer::ReadScreenPixel(Vec2 screenPoint, std::uint8_t rgba[4], std::stri
 
 // --- drawing ---------------------------------------------------------------------------
 
-Renderer::Source Renderer::SourceOf(TextureId texture) const {
+Renderer::Source Renderer::SourceOf(TextureId texture) {
     if (texture == 0) return {};
     const bool valid = texture > 0 && static_cast<size_t>(texture) < entries_.size() && entries_[static_cast<size_t>(texture)].texture;
-    const Entry& e = entries_[valid ? static_cast<size_t>(texture) : static_cast<size_t>(kPlaceholder)];
+    const size_t id = valid ? static_cast<size_t>(texture) : static_cast<size_t>(kPlaceholder);
+    const Entry& e = entries_[id];
     Source source;
-    source.levels = e.levels.empty() ? std::span<SDL_Texture* const>(&e.texture, e.texture ? 1u : 0u) : std::span<SDL_Texture* const>(e.levels);
+    source.levels.textures =
+        e.levels.empty() ? std::span<SDL_Texture* const>(&e.texture, e.texture ? 1u : 0u) : std::span<SDL_Texture* const>(e.levels);
+    source.levels.width = e.width;
+    source.levels.height = e.height;
+    if (e.levels.size() > 1 && e.owned) {
+        source.levels.keeper = this;
+        source.levels.id = static_cast<int>(id);
+    }
     source.pixels = e.pixels;
     return source;
 }
@@ -487,11 +607,9 @@ void Renderer::Submit(TextureId texture, std::span<const Vertex> vertices, std::
                        static_cast<int>(indices.size()));
 }
 
-SDL_Texture* Renderer::PickFor(std::span<SDL_Texture* const> levels, std::span<const int> indices) const {
-    if (levels.size() < 2) return levels.empty() ? nullptr : levels[0];
-    int w = 0, h = 0;
-    SDL_QueryTexture(levels[0], nullptr, nullptr, &w, &h);
-    return levels[static_cast<size_t>(PickLevel(levels.size(), TexelsPerPixel(scratch_, indices, w, h)))];
+SDL_Texture* Renderer::PickFor(const LevelChain& levels, std::span<const int> indices) const {
+    if (levels.size() < 2) return levels.empty() ? nullptr : levels.textures[0];
+    return levels.textures[levels.Pick(TexelsPerPixel(scratch_, indices, levels.width, levels.height))];
 }
 
 void Renderer::SubmitSoftware(const Source& source, std::span<const int> indices) {
@@ -499,7 +617,7 @@ void Renderer::SubmitSoftware(const Source& source, std::span<const int> indices
     // order. Off screen, what SDL copies slowly (tinted, scaled, turned) is drawn
     // here straight into the picture, after SDL's queued drawing has been done.
     const bool raster = surface_ && (source.levels.empty() || source.pixels.size() == source.levels.size());
-    const std::span<SDL_Texture* const> levels = source.levels;
+    const LevelChain& levels = source.levels;
     softwareIndices_.clear();
     auto flush = [&] {
         if (softwareIndices_.empty()) return;
@@ -507,9 +625,7 @@ void Renderer::SubmitSoftware(const Source& source, std::span<const int> indices
             SDL_RenderFlush(sdl_);
             RasterSource pixels;
             if (!levels.empty()) {
-                const SDL_Surface* base = source.pixels[0];
-                const SDL_Surface* level =
-                    source.pixels[static_cast<size_t>(PickLevel(levels.size(), TexelsPerPixel(scratch_, softwareIndices_, base->w, base->h)))];
+                const SDL_Surface* level = source.pixels[levels.Pick(TexelsPerPixel(scratch_, softwareIndices_, levels.width, levels.height))];
                 pixels = {static_cast<const std::uint32_t*>(level->pixels), level->w, level->h, level->pitch / 4};
             }
             RasterTriangles(surface_, clip_, levels.empty() ? nullptr : &pixels, scratch_, softwareIndices_);
@@ -529,7 +645,7 @@ void Renderer::SubmitSoftware(const Source& source, std::span<const int> indices
                 // One to one: copied here, SDL's queue first.
                 const CopyPlan plan = PlanCopy(levels, quad);
                 size_t k = 0;
-                while (k < levels.size() && levels[k] != plan.texture) ++k;
+                while (k < levels.size() && levels.textures[k] != plan.texture) ++k;
                 const SDL_Surface* level = source.pixels[std::min(k, source.pixels.size() - 1)];
                 SDL_RenderFlush(sdl_);
                 RasterCopy(surface_, clip_, {static_cast<const std::uint32_t*>(level->pixels), level->w, level->h, level->pitch / 4},
@@ -628,7 +744,8 @@ void Renderer::DrawTextureQuad(SDL_Texture* texture, SDL_Surface* pixels, const 
     if (software_) {
         scratch_.assign(v, v + 4);
         Source source;
-        source.levels = {&texture, 1};
+        source.levels.textures = {&texture, 1};
+        SDL_QueryTexture(texture, nullptr, nullptr, &source.levels.width, &source.levels.height);
         if (pixels) source.pixels = {&pixels, 1};
         SubmitSoftware(source, kQuad);
         return;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,7 @@
 
 #include "engine/render/AssetFiles.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/LevelChain.h"
 #include "engine/render/Viewport.h"
 
 struct SDL_Renderer;
@@ -39,7 +41,7 @@ struct View {
     Vec2 Apply(Vec2 p) const { return origin + axisX * p.x + axisY * p.y; }
 };
 
-class Renderer final : public RenderContext {
+class Renderer final : public RenderContext, private LevelKeeper {
 public:
     // Draws into `target`, which stays the caller's.
     explicit Renderer(SDL_Renderer* target);
@@ -58,6 +60,11 @@ public:
     void NoteScene(const void* world, int scene);
     static constexpr std::uint64_t kFramesBeforeRelease = 2;
     size_t loadedTextures() const { return byPath_.size(); }
+    // A picture's levels finer than any it was drawn from lose their pixels once it has
+    // been loaded this long; a draw that needs one reads the picture again.
+    static constexpr std::uint64_t kFramesBeforeTrim = 120;
+    // Bytes of the loaded pictures' levels held, 4 a pixel (for tests and measurements).
+    size_t heldPictureBytes() const;
 
     SDL_Renderer* sdl() const { return sdl_; }
     SDL_Surface* surface() const { return surface_; }  // the off-screen picture; null for a window
@@ -121,6 +128,9 @@ private:
         std::uint64_t dynamicVersion = 0;
         std::string name;
         std::uint64_t lastUsed = 0;  // frame
+        std::uint64_t loadedAt = 0;  // frame
+        size_t kept = 0;                 // levels before it are let go (null)
+        size_t finest = SIZE_MAX;        // the finest level drawn from since loaded
     };
     struct StringHash {
         using is_transparent = void;
@@ -134,13 +144,18 @@ private:
     TextureId Add(Entry entry);
     TextureId Load(std::string_view assetPath);
     TextureId Dynamic(DynamicTexture& texture);
+    void ReleaseGoneDynamics();
     void ReportMissing(const std::string& key, const std::string& message);
     struct Source {
-        std::span<SDL_Texture* const> levels;
+        LevelChain levels;
         std::span<SDL_Surface* const> pixels;
     };
-    Source SourceOf(TextureId texture) const;
-    SDL_Texture* PickFor(std::span<SDL_Texture* const> levels, std::span<const int> indices) const;
+    Source SourceOf(TextureId texture);
+    SDL_Texture* PickFor(const LevelChain& levels, std::span<const int> indices) const;
+    // LevelKeeper: the loaded pictures' levels.
+    void NoteDrawn(int id, size_t level) override;
+    bool Restore(int id) override;
+    void TrimLevels();
     void Submit(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices);
     void SubmitSoftware(const Source& source, std::span<const int> indices);  // the vertices are in scratch_
 

@@ -50,14 +50,22 @@ bool FindUprightQuad(const SDL_Vertex* v, const int* t, UprightQuad& out) {
     return true;
 }
 
-CopyPlan PlanCopy(std::span<SDL_Texture* const> levels, const UprightQuad& q) {
+size_t LevelChain::Pick(float texelsPerPixel) const {
+    if (textures.empty()) return 0;
+    size_t k = static_cast<size_t>(PickLevel(textures.size(), texelsPerPixel));
+    if (keeper) keeper->NoteDrawn(id, k);
+    if (!textures[k] && !(keeper && keeper->Restore(id)))
+        while (k + 1 < textures.size() && !textures[k]) ++k;  // the finest still held stands in
+    return k;
+}
+
+CopyPlan PlanCopy(const LevelChain& levels, const UprightQuad& q) {
     CopyPlan plan;
     if (levels.empty()) return plan;
-    int w = 0, h = 0;
-    SDL_QueryTexture(levels[0], nullptr, nullptr, &w, &h);
+    int w = levels.width, h = levels.height;
     const float across = std::fabs(q.u1 - q.u0) * w / std::max(q.destination.w, 1e-3f);
     const float down = std::fabs(q.v1 - q.v0) * h / std::max(q.destination.h, 1e-3f);
-    plan.texture = levels[static_cast<size_t>(PickLevel(levels.size(), std::max(across, down)))];
+    plan.texture = levels.textures[levels.Pick(std::max(across, down))];
     SDL_QueryTexture(plan.texture, nullptr, nullptr, &w, &h);
     const int sx0 = static_cast<int>(std::lround(std::min(q.u0, q.u1) * w)), sx1 = static_cast<int>(std::lround(std::max(q.u0, q.u1) * w));
     const int sy0 = static_cast<int>(std::lround(std::min(q.v0, q.v1) * h)), sy1 = static_cast<int>(std::lround(std::max(q.v0, q.v1) * h));
@@ -68,7 +76,18 @@ CopyPlan PlanCopy(std::span<SDL_Texture* const> levels, const UprightQuad& q) {
     return plan;
 }
 
-void CopyUpright(SDL_Renderer* sdl, std::span<SDL_Texture* const> levels, const UprightQuad& q) {
+SDL_FRect SnapToPixels(const SDL_FRect& r) {
+    const float x0 = std::floor(r.x + 0.5f), y0 = std::floor(r.y + 0.5f);
+    const float x1 = std::floor(r.x + r.w + 0.5f), y1 = std::floor(r.y + r.h + 0.5f);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void CopyUpright(SDL_Renderer* sdl, const LevelChain& levels, const UprightQuad& upright) {
+    // SDL's software copy truncates a rectangle's corner and size apart, which opens a pixel
+    // gap between neighbours such as a sliced panel's pieces; edges rounded once meet.
+    UprightQuad q = upright;
+    q.destination = SnapToPixels(upright.destination);
+    if (q.destination.w <= 0 || q.destination.h <= 0) return;
     if (levels.empty()) {
         // An opaque fill blends to itself: the plain fill is many times faster than SDL's blending one.
         const bool opaque = q.color.a == 255;

@@ -6,10 +6,13 @@
 // moved by a 1/1024 pixel, which the rasteriser (whole pixels) never shows.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
 #include <SDL.h>
+
+#include "engine/render/LevelChain.h"
 
 namespace engine {
 
@@ -29,9 +32,11 @@ struct CopyPlan {
     SDL_Rect source{0, 0, 0, 0};
     bool exact = false;
 };
-CopyPlan PlanCopy(std::span<SDL_Texture* const> levels, const UprightQuad& quad);
+CopyPlan PlanCopy(const LevelChain& levels, const UprightQuad& quad);
 // Through SDL: a copy (a filled rectangle when there are no levels).
-void CopyUpright(SDL_Renderer* sdl, std::span<SDL_Texture* const> levels, const UprightQuad& quad);
+// A rectangle with its edges rounded to whole pixels, so rectangles that share an edge meet.
+SDL_FRect SnapToPixels(const SDL_FRect& r);
+void CopyUpright(SDL_Renderer* sdl, const LevelChain& levels, const UprightQuad& quad);
 // Moves a corner of every two triangles in a row that SDL would take for a rectangle.
 void KeepAsTriangles(std::vector<SDL_Vertex>& vertices, std::span<const int> indices);
 

@@ -93,8 +93,12 @@ SDL_Surface* SquarePicture(const std::uint32_t* pixels, int size) {
 
 // RGBA bytes (top row first) into the rows of an ARGB8888 picture.
 void CopyRgbaRows(const std::uint8_t* rgba, int width, int top, int count, SDL_Surface* out) {
+    CopyRgbaRows(rgba, static_cast<std::ptrdiff_t>(width) * 4, width, top, count, out);
+}
+
+void CopyRgbaRows(const std::uint8_t* topRow, std::ptrdiff_t stride, int width, int top, int count, SDL_Surface* out) {
     for (int y = top; y < top + count; ++y) {
-        const std::uint8_t* in = rgba + static_cast<size_t>(y) * width * 4;
+        const std::uint8_t* in = topRow + y * stride;
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + static_cast<size_t>(y) * out->pitch);
         for (int x = 0; x < width; ++x, in += 4) row[x] = Uint32{in[3]} << 24 | Uint32{in[0]} << 16 | Uint32{in[1]} << 8 | in[2];
     }

@@ -3,6 +3,7 @@
 // pixels one to one), and the pixel copies between the formats in use.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -31,5 +32,8 @@ float TexelsPerPixel(const std::vector<SDL_Vertex>& vertices, std::span<const in
 SDL_Surface* SquarePicture(const std::uint32_t* pixels, int size);
 // RGBA bytes (top row first) into the rows of an ARGB8888 picture.
 void CopyRgbaRows(const std::uint8_t* rgba, int width, int top, int count, SDL_Surface* out);
+// The same with row y (top first) at topRow + y * stride: a picture stored bottom row first
+// is read with its top row and a negative stride.
+void CopyRgbaRows(const std::uint8_t* topRow, std::ptrdiff_t stride, int width, int top, int count, SDL_Surface* out);
 
 }  // namespace engine

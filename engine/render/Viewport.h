@@ -29,4 +29,12 @@ inline PixelRect Letterbox(int outputWidth, int outputHeight, Vec2 referenceReso
     return {(outputWidth - w) / 2, (outputHeight - h) / 2, w, h};
 }
 
+// A window size scaled down, keeping its shape, until it fits in the given room; a size
+// that already fits is kept.
+inline PixelRect FitWindowSize(int width, int height, int roomWidth, int roomHeight) {
+    if (width <= 0 || height <= 0 || roomWidth <= 0 || roomHeight <= 0) return {0, 0, width, height};
+    const float scale = std::min({1.0f, static_cast<float>(roomWidth) / width, static_cast<float>(roomHeight) / height});
+    return {0, 0, static_cast<int>(width * scale), static_cast<int>(height * scale)};
+}
+
 }  // namespace engine

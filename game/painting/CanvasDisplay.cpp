@@ -2,6 +2,7 @@
 #include "game/painting/CanvasDisplay.h"
 
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -69,8 +70,13 @@ void CanvasTextureDisplay::ShowTexture(GameObject* where, std::string_view slot,
     if (!entry || entry->shown->width() != texture->width || entry->shown->height() != texture->height) {
         Entry& fresh = entries_[texture.get()];
         fresh.source = texture;
-        fresh.shown = std::make_unique<engine::DynamicTexture>(texture->width, texture->height);
-        if (texture->Valid()) fresh.shown->UpdateAll(texture->pixels);
+        // The renderer reads the rows from the canvas texture itself: no third copy.
+        fresh.shown = std::make_unique<engine::DynamicTexture>(
+            texture->width, texture->height, [source = std::weak_ptr<PaintTexture>(texture)]() -> std::span<const std::uint8_t> {
+                const TextureHandle held = source.lock();  // another owner holds it while it lives
+                if (!held || !held->Valid()) return {};
+                return held->pixels;
+            });
         entry = &fresh;
     }
     entry->shown->filter = FilterOf(texture->filterMode);
@@ -93,14 +99,20 @@ void CanvasTextureDisplay::ShowTexture(GameObject* where, std::string_view slot,
 }
 
 void CanvasTextureDisplay::UploadRows(const PaintTexture& texture, int firstRow, int rowCount) {
+    DropExpired();
     Entry* entry = Live(texture);
     if (!entry) {
         Log::Warning("Canvas display: rows of '" + texture.name + "', which is not shown, are ignored");
         return;
     }
     if (rowCount <= 0) return;
+    if (!texture.Valid()) {
+        Log::Warning("Canvas display: '" + texture.name + "' does not hold its " + std::to_string(texture.width) + " x " +
+                     std::to_string(texture.height) + " pixels; the rows are ignored");
+        return;
+    }
     entry->shown->filter = FilterOf(texture.filterMode);
-    entry->shown->UpdateRows(firstRow, rowCount, texture.pixels);
+    entry->shown->MarkRows(firstRow, rowCount);
 }
 
 // --- ray caster -------------------------------------------------------------------------------

@@ -147,7 +147,7 @@ void Daubwork::InitializeEverything() {
 
     // The texture already in the slot (a canvas loaded before start-up, or the scene's) is the
     // clearing image.
-    const TextureHandle slotTexture = tex ? tex : materialTexture_;
+    TextureHandle slotTexture = tex ? tex : materialTexture_;
     if (!slotTexture || !slotTexture->Valid()) {
         usingClearingImage = false;
         texWidth = w, texHeight = h;
@@ -158,10 +158,12 @@ void Daubwork::InitializeEverything() {
         usingClearingImage = true;
         texWidth = slotTexture->width, texHeight = slotTexture->height;
         pixels.assign(CanvasBytes(), 0);
-        const std::vector<std::uint8_t> image = slotTexture->pixels;
+        clearPixels = slotTexture->pixels;
+        // The slot's texture may be tex itself: let it go before the new one is made.
+        slotTexture.reset();
+        tex.reset();
         tex = std::make_shared<PaintTexture>("Daubwork canvas", texWidth, texHeight);
-        tex->pixels = image;
-        clearPixels = image;
+        tex->pixels = clearPixels;
     }
     dirtyRows_.Resize(texHeight);
     ShowOn(Attached() ? &gameObject() : nullptr, targetTexture, tex);
@@ -230,6 +232,8 @@ bool Daubwork::LoadCanvas(TextureHandle texture, std::optional<FilterMode> mode)
     const FilterMode filter = mode ? *mode : (tex ? tex->filterMode : filterMode);
     texWidth = texture->width;
     texHeight = texture->height;
+    // The old canvas texture goes first, so two are never held at once.
+    tex.reset();
     tex = std::make_shared<PaintTexture>("Daubwork canvas", texWidth, texHeight);
     tex->filterMode = filter;
     pixels = texture->pixels;
@@ -253,6 +257,7 @@ bool Daubwork::SetMandalaMask(TextureHandle texture, FilterMode mode) {
     if (texture->width != texWidth || texture->height != texHeight)
         Log::Warning("DBW: the mask is " + std::to_string(texture->width) + " x " + std::to_string(texture->height) +
                      " but the canvas " + std::to_string(texWidth) + " x " + std::to_string(texHeight));
+    maskToShow.reset();  // the old line art goes before the new is made
     maskToShow = std::make_shared<PaintTexture>("Daubwork mask", texture->width, texture->height);
     maskToShow->filterMode = mode;
     maskPixels.resize(texture->pixels.size());

@@ -66,9 +66,13 @@ TextureHandle LoadTextureFile(const std::filesystem::path& file, std::string* er
         if (error) *error = why;  // already names the file
         return TextureHandle{};
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return fail(SDL_GetError());
+    // Most pictures decode as RGBA bytes already: no converted copy beside them then.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) return fail(SDL_GetError());
+    }
     auto t = std::make_shared<PaintTexture>(file.filename().string(), rgba->w, rgba->h);
     const std::size_t rowBytes = std::size_t(t->width) * 4;
     if (SDL_LockSurface(rgba) != 0) {

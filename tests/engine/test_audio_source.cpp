@@ -373,5 +373,41 @@ TEST_F(AudioMusic, AMusicPlayerStartsTheTuneWhichOutlivesItsScene) {
     EXPECT_NEAR(audio().MusicVolume(), 0.6f, 1e-6);
 }
 
+TEST_F(AudioMusic, ClipsOnlyAGoneSceneUsedAreLetGoAndTheTuneStays) {
+    WriteClip("sounds/door.wav", 0.25);
+    Load("First", R"({"objects": [
+        {"name": "Music", "components": [{"type": "MusicPlayer", "clip": "sounds/tune.wav"}]},
+        {"name": "Door", "components": [{"type": "AudioSource", "clip": "sounds/door.wav", "playOnAwake": false}]},
+        {"name": "Broken", "components": [{"type": "AudioSource", "clip": "sounds/nope.wav", "playOnAwake": false}]}]})");
+    WriteScene("Second", R"({"objects": [
+        {"name": "Door", "components": [{"type": "AudioSource", "clip": "sounds/door.wav", "playOnAwake": false}]},
+        {"name": "Broken", "components": [{"type": "AudioSource", "clip": "sounds/nope.wav", "playOnAwake": false}]}]})");
+    WriteScene("Silent", R"({"objects": [{"name": "Nothing"}]})");
+    ASSERT_TRUE(audio().IsMusicPlaying());
+    const std::weak_ptr<const AudioClip> door = audio().Clip("sounds/door.wav");
+    const std::weak_ptr<const AudioClip> tune = audio().Clip("sounds/tune.wav");
+    ASSERT_FALSE(door.expired());
+    Tick(10);
+
+    // The next scene asks for the door again: it is read again and plays as before.
+    ASSERT_TRUE(world().LoadSceneNow("Second"));
+    Tick();
+    auto* second = world().Find("Door")->GetComponent<AudioSource>();
+    ASSERT_TRUE(second->HasClip());
+    EXPECT_FLOAT_EQ(second->clipLength(), 0.25f);
+
+    ASSERT_TRUE(world().LoadSceneNow("Silent"));
+    Tick(10);
+    EXPECT_TRUE(door.expired());
+    EXPECT_FALSE(tune.expired());  // still playing
+    EXPECT_TRUE(audio().IsMusicPlaying());
+    EXPECT_EQ(PlayedClips().size(), 1u);
+    // A path that failed is not looked for again.
+    ASSERT_TRUE(world().LoadSceneNow("Second"));
+    Tick();
+    EXPECT_EQ(WarningsContaining("sounds/nope.wav"), 1);
+    EXPECT_TRUE(world().Find("Door")->GetComponent<AudioSource>()->HasClip());
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -1,8 +1,11 @@
 // Textures: the pixel-density rule and its per-file override, dynamic textures
-// that game code writes row by row, and asset look-up across the two folders.
+// that game code writes row by row, cut-outs, and asset look-up across the two folders.
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <fstream>
 
+#include "engine/render/Cutout.h"
 #include "test_render_world.h"
 
 namespace engine::test {
@@ -163,6 +166,145 @@ TEST_F(RenderTextures, ADynamicTextureKeepsItsPixelsUntilFirstDrawnAndIsForgotte
     raw->texture.clear();
 }
 
+TEST_F(RenderTextures, ADynamicTextureWithASourceReadsTheMarkedRowsFromItWhenDrawn) {
+    std::vector<std::uint8_t> pixels = Picture(kRed);
+    bool there = true;
+    DynamicTexture canvas(4, 8, [&]() -> std::span<const std::uint8_t> {
+        if (!there) return {};
+        return pixels;
+    });
+    EXPECT_EQ(canvas.TopRowFirst(), nullptr);  // no copy of its own
+    canvas.filter = DynamicTexture::Filter::Point;
+    RawImage* raw = Screen(canvas.name());
+    Frame();
+    for (int row = 0; row < 8; ++row) EXPECT_RGB_NEAR(RowColour(row), kRed) << "row " << row;
+
+    // Every byte changes; the rows marked are read as they are when drawn.
+    pixels = Picture(kGreen);
+    canvas.MarkRows(2, 3);
+    pixels = Picture(kBlue);
+    Frame();
+    for (int row = 0; row < 8; ++row) EXPECT_RGB_NEAR(RowColour(row), (row >= 2 && row <= 4) ? kBlue : kRed) << "row " << row;
+
+    // A source with nothing to give keeps what is shown, and its marks wait for it.
+    there = false;
+    canvas.MarkRows(6, 5);
+    Frame();
+    EXPECT_RGB_NEAR(RowColour(7), kRed);
+    there = true;
+    Frame();
+    for (int row = 0; row < 8; ++row) EXPECT_RGB_NEAR(RowColour(row), (row == 5 || row < 2) ? kRed : kBlue) << "row " << row;
+
+    // Pixels handed in are not its business.
+    const std::uint64_t version = canvas.version();
+    canvas.UpdateAll(Picture(kGreen));
+    EXPECT_EQ(canvas.version(), version);
+    EXPECT_EQ(LogLinesWith("reads its own source"), 1u);
+    raw->texture.clear();
+}
+
+TEST_F(RenderTextures, ADynamicTextureWithASourceReachesAWindowsTextureThroughTheChangedRowsOnly) {
+    // A renderer that is not off screen (as in a window) keeps its own streaming texture.
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 4, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(sdl, nullptr);
+    {
+        Renderer r(sdl);
+        // Bottom row first; odd and even rows differ, so rows sent out of order show.
+        auto striped = [](Rgb even, Rgb odd) {
+            std::vector<std::uint8_t> out;
+            for (int row = 0; row < 8; ++row)
+                for (int x = 0; x < 4; ++x) {
+                    const Rgb c = row % 2 ? odd : even;
+                    out.insert(out.end(), {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b), std::uint8_t(255)});
+                }
+            return out;
+        };
+        std::vector<std::uint8_t> pixels = striped(kRed, kGreen);
+        DynamicTexture canvas(4, 8, [&] { return std::span<const std::uint8_t>(pixels); });
+        canvas.filter = DynamicTexture::Filter::Point;
+        auto frame = [&] {
+            r.BeginFrame({4, 8}, {0, 0, 0, 1});
+            const Color white{1, 1, 1, 1};
+            r.DrawQuad(r.Texture(canvas.name()), {Vertex{{-2, -4}, {0, 0}, white}, Vertex{{-2, 4}, {0, 1}, white},
+                                                  Vertex{{2, 4}, {1, 1}, white}, Vertex{{2, -4}, {1, 0}, white}});
+            r.EndFrame();
+        };
+        // Row `row` counted from the bottom, as the canvas counts.
+        auto shown = [&](int row) {
+            const Uint8* p = static_cast<const Uint8*>(target->pixels) + (7 - row) * target->pitch + 4;
+            return Rgb{p[0], p[1], p[2]};
+        };
+        frame();
+        for (int row = 0; row < 8; ++row) EXPECT_RGB_NEAR(shown(row), row % 2 ? kGreen : kRed) << "row " << row;
+        pixels = striped(kBlue, kWhite);
+        canvas.MarkRows(2, 3);
+        frame();
+        for (int row = 0; row < 8; ++row) {
+            const bool sent = row >= 2 && row <= 4;
+            EXPECT_RGB_NEAR(shown(row), sent ? (row % 2 ? kWhite : kBlue) : (row % 2 ? kGreen : kRed)) << "row " << row;
+        }
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
+}
+
+TEST_F(RenderTextures, ADynamicTextureFirstDrawnWhileItsSourceIsEmptyShowsItOnceItComes) {
+    std::vector<std::uint8_t> pixels;
+    DynamicTexture canvas(4, 8, [&] { return std::span<const std::uint8_t>(pixels); });
+    canvas.filter = DynamicTexture::Filter::Point;
+    RawImage* raw = Screen(canvas.name());
+    Frame();
+    pixels = Picture(kGreen);  // nothing marked: the first copy is still owed
+    Frame();
+    for (int row = 0; row < 8; ++row) EXPECT_RGB_NEAR(RowColour(row), kGreen) << "row " << row;
+    raw->texture.clear();
+}
+
+TEST_F(RenderTextures, ACutoutShowsExactlyThePixelsWhoseMaskValueIsNotBelowTheCutoff) {
+    // A mask of the picture's own size, so each pixel's mask value is its red byte.
+    constexpr int kW = 70, kH = 40;  // more than one tile each way, the last ones cut short
+    auto picture = [](int x, int y) {
+        return SDL_Color{Uint8(x * 7), Uint8(y * 11), Uint8(x ^ y), Uint8((x * 29 + y * 13) % 256)};
+    };
+    auto value = [](int x, int y) { return Uint8((x * 53 + y * 97 + x * y) % 256); };
+    WritePng("art/test/picture.png", kW, kH, picture);
+    WritePng("art/test/mask.png", kW, kH, [&](int x, int y) { return SDL_Color{value(x, y), 0, 0, 255}; });
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(sdl, nullptr);
+    {
+        Cutout cut;
+        std::string error;
+        ASSERT_TRUE(cut.Load(sdl, dir_ / "assets/art/test/picture.png", dir_ / "assets/art/test/mask.png", error)) << error;
+        ASSERT_EQ(cut.width(), kW);
+        for (float cutoff : {0.0f, 0.3f, 0.7f, 0.2f, 1.0f, 1.01f, 0.0f, 0.5f, 0.5f, 0.51f, 0.05f}) {
+            SCOPED_TRACE("cutoff " + std::to_string(cutoff));
+            SDL_Texture* t = cut.Apply(cutoff);
+            ASSERT_NE(t, nullptr);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(sdl, t, nullptr, nullptr);
+            SDL_RenderFlush(sdl);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            const int threshold = std::clamp(int(std::ceil(cutoff * 255.0f - 1e-3f)), 0, 256);
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const Uint8* p = static_cast<const Uint8*>(target->pixels) + y * target->pitch + x * 4;
+                    const SDL_Color c = picture(x, y);
+                    const Uint8 alpha = value(x, y) < threshold ? 0 : c.a;
+                    ASSERT_EQ(p[3], alpha) << x << ", " << y;
+                    if (alpha) {
+                        ASSERT_EQ((std::array<Uint8, 3>{p[0], p[1], p[2]}), (std::array<Uint8, 3>{c.r, c.g, c.b})) << x << ", " << y;
+                    }
+                }
+        }
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
+}
+
 TEST_F(RenderTextures, ADynamicTextureRejectsABufferOfTheWrongSize) {
     DynamicTexture canvas(4, 8);
     std::vector<std::uint8_t> wrong(10);
@@ -211,6 +353,73 @@ TEST_F(RenderTextures, PicturesGoWithTheSceneThatDrewThemAndSharedOnesStay) {
     EXPECT_GT(back, Renderer::kPlaceholder);
     EXPECT_EQ(r->TextureSize(back), (Vec2{4, 4}));
     EXPECT_EQ(r->loadedTextures(), 3u);
+}
+
+TEST_F(RenderTextures, APictureDrawnSmallLetsItsFinerLevelsGoAndDrawsTheSameWhenLargeAgain) {
+    WritePng("art/ui/big.png", 64, 64, [](int x, int y) { return SDL_Color{Uint8(x * 4), Uint8(y * 4), Uint8((x ^ y) * 4), Uint8(128 + x)}; });
+    const int world = 0;
+    auto frame = [&](Renderer& r, float size, bool turned) {
+        r.NoteScene(&world, 0);
+        r.BeginFrame({64, 64}, {0, 0, 0, 1});
+        const TextureId id = r.Texture("art/ui/big.png");
+        const float h = size / 2, lean = turned ? 3.0f : 0.0f;  // turned: drawn as triangles, not copied
+        r.DrawQuad(id, {Vertex{{-h + lean, -h}, {0, 0}, {1, 1, 1, 1}}, Vertex{{-h, h}, {0, 1}, {1, 1, 1, 1}},
+                        Vertex{{h - lean, h}, {1, 1}, {1, 1, 1, 1}}, Vertex{{h, -h}, {1, 0}, {1, 1, 1, 1}}});
+        r.EndFrame();
+    };
+    auto picture = [](const SDL_Surface* s) {
+        std::vector<std::uint8_t> bytes;
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+            bytes.insert(bytes.end(), row, row + s->w * 4);
+        }
+        return bytes;
+    };
+    // Off screen (the renderer's own rasteriser) and as in a window (SDL's copies and triangles).
+    struct Target {
+        SDL_Surface* surface = nullptr;
+        SDL_Renderer* sdl = nullptr;
+        std::unique_ptr<Renderer> renderer;
+        explicit Target(bool offscreen) {
+            std::string error;
+            if (offscreen) {
+                renderer = Renderer::Offscreen(64, 64, error);
+                return;
+            }
+            surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+            sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+            if (sdl) renderer = std::make_unique<Renderer>(sdl);
+        }
+        ~Target() {
+            renderer.reset();
+            if (sdl) SDL_DestroyRenderer(sdl);
+            if (surface) SDL_FreeSurface(surface);
+        }
+        const SDL_Surface* picture() const { return surface ? surface : renderer->surface(); }
+    };
+    for (const bool offscreen : {true, false})
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(std::string(offscreen ? "off screen, " : "window, ") + (turned ? "turned" : "upright"));
+        Target target(offscreen), reference(offscreen);
+        ASSERT_TRUE(target.renderer && reference.renderer);
+        Renderer* r = target.renderer.get();
+        Renderer* fresh = reference.renderer.get();
+        r->SetAssetRoots({{}, dir_ / "assets"});
+        fresh->SetAssetRoots({{}, dir_ / "assets"});
+        frame(*r, 16, turned);
+        const size_t whole = r->heldPictureBytes();
+        for (std::uint64_t i = 0; i < 2 * Renderer::kFramesBeforeTrim; ++i) frame(*r, 16, turned);
+        EXPECT_LT(r->heldPictureBytes(), whole / 8);  // 64 and 32 pixels a side let go
+        frame(*fresh, 16, turned);
+        EXPECT_EQ(picture(target.picture()), picture(reference.picture()));
+
+        // Drawn at full size again: read again, and the same pixels as a renderer that kept them.
+        frame(*r, 64, turned);
+        frame(*fresh, 64, turned);
+        EXPECT_EQ(r->heldPictureBytes(), whole);
+        EXPECT_EQ(picture(target.picture()), picture(reference.picture()));
+        EXPECT_EQ(r->missingCount(), 0u);
+    }
 }
 
 }  // namespace

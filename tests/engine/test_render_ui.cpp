@@ -8,6 +8,25 @@ namespace {
 
 class RenderUi : public RenderTestWorld {};
 
+TEST(WindowFit, ATurnedWindowShrinksToTheRoomKeepingItsShape) {
+    struct Row {
+        const char* name;
+        int width, height, roomWidth, roomHeight;
+        int wantWidth, wantHeight;
+    } rows[] = {
+        {"fits: kept", 600, 1050, 1440, 900 * 2, 600, 1050},
+        {"wide window turned on a wide screen: as tall as the room", 600, 1400, 1440, 900, 385, 900},
+        {"too wide and too tall: the tighter side decides", 2000, 1000, 1000, 800, 1000, 500},
+        {"no room known: kept", 600, 1400, 0, 0, 600, 1400},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const PixelRect fit = FitWindowSize(row.width, row.height, row.roomWidth, row.roomHeight);
+        EXPECT_EQ(fit.w, row.wantWidth);
+        EXPECT_EQ(fit.h, row.wantHeight);
+    }
+}
+
 TEST_F(RenderUi, TheReferenceAreaIsLetterboxedIntoAnyOutput) {
     struct Row {
         const char* name;

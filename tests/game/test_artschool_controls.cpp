@@ -18,6 +18,7 @@
 #include "game/painting/Daubwork.h"
 #include "game/painting/PaintUndoManager.h"
 #include "game/stations/artschool/PaintSetUp.h"
+#include "game/stations/artschool/PaintUtils.h"
 #include "game/stations/artschool/PaletteAsset.h"
 #include "game/stations/artschool/PinchZoom.h"
 #include "game/stations/artschool/Stickers.h"
@@ -336,6 +337,36 @@ TEST_F(ArtSchoolSetUp, ClearingDuringAHeldStrokeDropsIt) {
     EXPECT_FALSE(canvas->drawUndoStep);
     EXPECT_FALSE(canvas->drawEnabled);
     EXPECT_TRUE(undo->steps.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArtSchoolSetUp, ADrawingsLineArtIsNotKeptOnceTheCanvasHasItButABrushIs) {
+    std::filesystem::create_directories(dir_ / "assets" / "art");
+    const int n = PaintSetUp::kCanvasSize;
+    std::vector<std::uint8_t> lines(std::size_t(n) * n * 4, 0);
+    for (int x = 0; x < n; ++x) lines[(std::size_t(n / 2) * n + x) * 4 + 3] = 255;  // one black line across
+    ASSERT_TRUE(daubwork::SavePng(dir_ / "assets" / "art" / "drawing.png", n, n, lines));
+    ASSERT_TRUE(daubwork::SavePng(dir_ / "assets" / "art" / "brush.png", 16, 16, std::vector<std::uint8_t>(16 * 16 * 4, 7)));
+    Make({"art/drawing.png"});
+    ASSERT_EQ(canvas->maskPixels.size(), lines.size());
+    EXPECT_EQ(canvas->maskPixels[(std::size_t(n / 2) * n + 5) * 4 + 3], 255);
+
+    const std::weak_ptr<daubwork::PaintTexture> drawing = game::PaintUtils::LoadPicture(world(), "art/drawing.png");
+    const std::weak_ptr<daubwork::PaintTexture> brush = game::PaintUtils::LoadPicture(world(), "art/brush.png");
+    EXPECT_TRUE(drawing.expired());
+    EXPECT_FALSE(brush.expired());
+    {
+        // While held, the large one is shared rather than read twice.
+        const daubwork::TextureHandle held = game::PaintUtils::LoadPicture(world(), "art/drawing.png");
+        EXPECT_EQ(game::PaintUtils::LoadPicture(world(), "art/drawing.png"), held);
+    }
+    // Read again after: the next drawing change sees the same line art.
+    setUp->SetDrawing();
+    EXPECT_EQ(canvas->maskPixels[(std::size_t(n / 2) * n + 5) * 4 + 3], 255);
+    EXPECT_EQ(Log::Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "game/stations/StationModules.h"
 #include "game/stations/doctor/BloodPressureGenerator.h"
 #include "game/stations/doctor/BonePuzzleManager.h"
+#include "game/interaction/TutorialController.h"
+#include "game/stations/doctor/DoctorIdleHint.h"
 #include "game/stations/doctor/DoctorLevelManager.h"
 #include "game/stations/doctor/DoctorSoundManager.h"
 #include "game/stations/doctor/HoldItemOverItem.h"
@@ -244,6 +246,30 @@ TEST_F(DoctorWorld, AnItemWithNoTargetsIsFinished) {
     HoldItemOverItem* h = Item("Empty", {0, 0}, tray, {});
     Awake(h);
     EXPECT_TRUE(h->CheckIfAllItemsAreFinished());
+}
+
+// The level's set-up pass and a sub-item's own Awake may both wake an item: the second
+// wake must keep the first draw, not leave an empty (and so finished) target list.
+TEST_F(DoctorWorld, ASecondWakeKeepsTheFirstDraw) {
+    GameObject* tray = Box("Tray", {0, -200}, {400, 100});
+    GameObject* body = Box("Body", {0, 200}, {400, 200});
+    HoldItemOverItem* h = Item("Twice", {0, 0}, tray, {Target("T0", {-100, 0}, body), Target("T1", {0, 0}, body),
+                                                      Target("T2", {100, 0}, body)});
+    h->targetItemsCountMin = h->targetItemsCountMax = 2;
+    Awake(h);
+    h->itemsDone[0] = true;
+    auto names = [&] {
+        std::vector<std::string> n;
+        for (auto& t : h->targetItems) n.push_back(t ? t->name() : "");
+        return n;
+    };
+    const std::vector<std::string> before = names();
+    h->SetItemAwake();
+    Tick(2);
+    EXPECT_EQ(names(), before);
+    EXPECT_EQ(h->itemsDone, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(h->CheckIfAllItemsAreFinished());
+    EXPECT_EQ(body->childCount(), 2);
 }
 
 TEST_F(DoctorWorld, MoreTargetsAskedForThanThereAreIsClampedAndLogged) {
@@ -474,6 +500,21 @@ TEST_F(DoctorTaping, TwoTargetsEachNeedTheirTapsAndCountTheQuestOnce) {
     }
     EXPECT_TRUE(tape->CheckIfAllItemsAreFinished());
     EXPECT_EQ(m->phaseQuestsCompleted[0], 1);
+}
+
+// A second wake keeps the draw and the taps already made on a plaster.
+TEST_F(DoctorTaping, ASecondWakeKeepsTheTargetsAndTheTaps) {
+    Manager({1});
+    Build(2, 3);
+    DragOnto(At(0));
+    ASSERT_TRUE(tape->readyForTapping);
+    Tap(At(0));
+    Step(40);
+    ASSERT_EQ(tape->tapsOnItem, 1);
+    tape->SetItemAwake();
+    EXPECT_EQ(tape->targetItems.size(), 2u);
+    EXPECT_EQ(tape->tapsOnItem, 1);
+    EXPECT_FALSE(tape->CheckIfAllItemsAreFinished());
 }
 
 TEST_F(DoctorTaping, AFinishedTargetIsNotSettledOnAgain) {
@@ -837,6 +878,110 @@ TEST_F(DoctorCarousel, NoPagesIsLoggedAndHarmless) {
     snap->BackwardButtonPressed();
     Tick(5);
     EXPECT_TRUE(snap->snapPositions.empty());
+}
+
+// --- the hint hand of a game ----------------------------------------------------------
+
+// A game panel at (0, 0) with one piece, its place and the hint that shows the drag.
+class DoctorHint : public DoctorWorld {
+public:
+    GameObject* panel = nullptr;
+    GameObject* piece = nullptr;
+    GameObject* hand = nullptr;
+    DoctorIdleHint* idle = nullptr;
+    void SetUp() override {
+        DoctorWorld::SetUp();
+        panel = Box("Panel", {0, 0}, {600, 600});
+        piece = ImageBox("Piece", {-200, -200}, {60, 60}, panel);
+        GameObject* place = Box("Place", {150, 200}, {60, 60}, panel);
+        GameObject* h = Box("Hint", {0, 0}, {600, 600}, panel);
+        hand = Box("Hand", {0, 0}, {40, 40}, h);
+        auto* tutorial = h->AddComponent<TutorialController>();
+        tutorial->itemTargetPair.push_back({engine::Ref<GameObject>(piece), engine::Ref<GameObject>(place)});
+        idle = h->AddComponent<DoctorIdleHint>();
+        idle->tutorial.Reset(tutorial);
+        idle->watched.emplace_back(piece);
+        panel->SetActive(false);
+        Tick(1);
+    }
+    void Open() {
+        panel->SetActive(true);
+        // The panel's opening grows it: world places change, the piece has not moved.
+        panel->transform().SetLocalScale({0.6f, 0.6f, 1});
+        Tick(1);
+        panel->transform().SetLocalScale({1, 1, 1});
+    }
+    void Seconds(float s) { Step(static_cast<int>(std::lround(s / 0.02f))); }
+};
+
+TEST_F(DoctorHint, TheHandComesAfterTheIdleSecondsAndStartsAtThePiece) {
+    Open();
+    Seconds(2.7f);
+    EXPECT_FALSE(hand->activeSelf());
+    Seconds(0.5f);
+    ASSERT_TRUE(hand->activeSelf());
+    EXPECT_NEAR(hand->transform().position().x, -200, 1);
+    EXPECT_NEAR(hand->transform().position().y, -200, 1);
+    Seconds(1.5f);
+    EXPECT_GT(hand->transform().position().x, -200) << "it carries on towards the place";
+}
+
+// The child moving the piece ends the hint for this opening; the next opening starts over.
+TEST_F(DoctorHint, AMovedPieceSendsTheHandAwayUntilTheNextOpening) {
+    Open();
+    Seconds(3.5f);
+    ASSERT_TRUE(hand->activeSelf());
+    piece->transform().SetLocalPosition({-150, -200, 0});
+    Tick(1);
+    EXPECT_FALSE(hand->activeSelf());
+    Seconds(8);
+    EXPECT_FALSE(hand->activeSelf());
+    panel->SetActive(false);
+    Tick(1);
+    Open();
+    Seconds(3.5f);
+    EXPECT_TRUE(hand->activeSelf());
+    panel->SetActive(false);
+    Tick(1);
+    EXPECT_FALSE(hand->activeSelf());
+}
+
+// Opened again half done: the hand shows the first drag whose mark is not shown yet,
+// and none once every mark is.
+TEST_F(DoctorHint, TheFirstPairNotYetDoneIsShownAndNoneWhenAllAre) {
+    GameObject* second = ImageBox("Second", {200, -200}, {60, 60}, panel);
+    auto* tutorial = idle->tutorial.get();
+    tutorial->itemTargetPair.push_back({engine::Ref<GameObject>(second), tutorial->itemTargetPair[0].target});
+    GameObject* mark0 = Box("Mark0", {0, 0}, {5, 5}, panel);
+    GameObject* mark1 = Box("Mark1", {0, 0}, {5, 5}, panel);
+    idle->doneMarks = {engine::Ref<GameObject>(mark0), engine::Ref<GameObject>(mark1)};
+    struct Case {
+        bool done0, done1, shown;
+        float x;
+    };
+    for (Case c : {Case{false, false, true, -200}, Case{true, false, true, 200}, Case{false, true, true, -200},
+                   Case{true, true, false, 0}}) {
+        SCOPED_TRACE(::testing::Message() << c.done0 << c.done1);
+        mark0->SetActive(c.done0);
+        mark1->SetActive(c.done1);
+        Open();
+        Seconds(3.3f);
+        EXPECT_EQ(hand->activeSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_NEAR(hand->transform().position().x, c.x, 1);
+        }
+        panel->SetActive(false);
+        Tick(1);
+    }
+}
+
+// Moved before the hint is due, no hand at all.
+TEST_F(DoctorHint, APieceMovedEarlyMeansNoHand) {
+    Open();
+    Seconds(1);
+    piece->transform().SetLocalPosition({0, 0, 0});
+    Seconds(6);
+    EXPECT_FALSE(hand->activeSelf());
 }
 
 }  // namespace

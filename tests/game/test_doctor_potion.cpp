@@ -17,7 +17,9 @@
 #include "game/interaction/InteractionModule.h"
 #include "game/map/MapModule.h"
 #include "game/stations/StationModules.h"
+#include "game/interaction/TutorialController.h"
 #include "game/stations/doctor/DoctorCompanions.h"
+#include "game/stations/doctor/DoctorIdleHint.h"
 #include "game/stations/doctor/DoctorLevelManager.h"
 #include "game/stations/doctor/HoldItemOverItem.h"
 #include "game/stations/doctor/ItemDragScript.h"
@@ -167,6 +169,35 @@ TEST_F(DoctorPotionWorld, MissionsAreThreeDistinctPotionsAndEveryDealKeepsAllEig
         DragIntoBlender(WrongPotion());
         Seconds(kPourSeconds + 2.5f);
     }
+}
+
+// The missions are dealt at random: the hint hand carries the potion the first waiting
+// mission asks for, and none at all once every mission is done.
+TEST_F(DoctorPotionWorld, TheHintHandCarriesThePotionOfTheFirstWaitingMission) {
+    Build();
+    GameObject* h = Box("Hint", {0, 0}, {800, 800}, panel);
+    GameObject* hand = Box("Hand", {0, 0}, {40, 40}, h);
+    auto* tutorial = h->AddComponent<TutorialController>();
+    tutorial->itemTargetPair.push_back({engine::Ref<GameObject>(&potions[0]->gameObject()), game->blender});
+    auto* idle = h->AddComponent<DoctorIdleHint>();
+    idle->tutorial.Reset(tutorial);
+    idle->potionGame.Reset(game);
+    for (PotionScript* p : potions) idle->watched.emplace_back(&p->gameObject());
+    Seconds(3.2f);
+    ASSERT_TRUE(hand->activeSelf());
+    EXPECT_EQ(tutorial->itemTargetPair[0].item.get(), &PotionFor(0)->gameObject());
+    EXPECT_NEAR(hand->transform().position().x, At(PotionFor(0)).x, 1);
+    DragIntoBlender(PotionFor(0));
+    Step(2);
+    EXPECT_FALSE(hand->activeSelf());
+    Seconds(kPourSeconds);
+    EXPECT_EQ(game->NextMissionPotion(), &PotionFor(1)->gameObject());
+    DragIntoBlender(PotionFor(1));
+    Seconds(kPourSeconds);
+    DragIntoBlender(PotionFor(2));
+    Seconds(kPourSeconds);
+    for (PotionScript* m : missions) ASSERT_TRUE(m->potionUsed);
+    EXPECT_EQ(game->NextMissionPotion(), nullptr);
 }
 
 TEST_F(DoctorPotionWorld, AWrongPotionAfterTwoRightOnesDealsThreeNewMissions) {

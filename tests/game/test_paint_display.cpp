@@ -64,7 +64,10 @@ protected:
     }
     // Pixel (x, y) of the shown texture (y = 0 the bottom row, as the canvas counts).
     Color32 ShownPixel(int x, int y) {
-        const std::uint8_t* p = Shown().TopRowFirst() + (std::size_t(kSize - 1 - y) * kSize + std::size_t(x)) * 4;
+        const engine::DynamicTexture::Pixels shown = Shown().Read();
+        EXPECT_NE(shown.top, nullptr);
+        if (!shown.top) return {};
+        const std::uint8_t* p = shown.Row(kSize - 1 - y) + std::size_t(x) * 4;
         return {p[0], p[1], p[2], p[3]};
     }
 
@@ -151,8 +154,10 @@ TEST_F(PaintDisplay, TheMaskShowsOnTheFirstChildsRawImageAboveThePaint) {
     engine::DynamicTexture* shown = display_->Find(*canvas_->maskToShow);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(lineArt->GetComponent<engine::RawImage>()->texture, shown->name());
-    const std::uint8_t* line = shown->TopRowFirst() + std::size_t(kSize - 1 - 4) * kSize * 4;
-    const std::uint8_t* empty = shown->TopRowFirst();
+    const engine::DynamicTexture::Pixels rows = shown->Read();
+    ASSERT_NE(rows.top, nullptr);
+    const std::uint8_t* line = rows.Row(kSize - 1 - 4);
+    const std::uint8_t* empty = rows.Row(0);
     EXPECT_EQ(line[3], 255);
     EXPECT_EQ(empty[3], 0);
     // The paint itself stays on the quad's material.

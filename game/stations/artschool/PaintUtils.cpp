@@ -14,9 +14,15 @@ using daubwork::TextureHandle;
 using engine::Log;
 
 namespace {
-// Pictures decoded this run, by asset path; brushes and drawings are asked for again and again.
-std::map<std::string, TextureHandle>& Cache() {
-    static std::map<std::string, TextureHandle> cache;
+// Pictures decoded this run, by asset path; brushes and stickers are asked for again and again.
+// A large picture (a drawing's line art, 4 MB) is only remembered while someone holds it: the
+// canvas keeps its own binarised copy, and a drawing is read again only on the next change.
+struct Cached {
+    TextureHandle kept;
+    std::weak_ptr<daubwork::PaintTexture> seen;
+};
+std::map<std::string, Cached>& Cache() {
+    static std::map<std::string, Cached> cache;
     return cache;
 }
 }  // namespace
@@ -26,7 +32,10 @@ static const RunReset resetOnNewRun{&PaintUtils::ResetClassValues};
 
 TextureHandle PaintUtils::LoadPicture(engine::World& world, const std::string& assetPath) {
     if (assetPath.empty()) return nullptr;
-    if (auto it = Cache().find(assetPath); it != Cache().end()) return it->second;
+    if (auto it = Cache().find(assetPath); it != Cache().end()) {
+        if (it->second.kept) return it->second.kept;
+        if (TextureHandle held = it->second.seen.lock()) return held;
+    }
     const auto& services = world.services();
     std::string error;
     TextureHandle t = daubwork::LoadAssetTexture({services.builtAssetRoot, services.assetRoot}, assetPath, &error);
@@ -34,7 +43,9 @@ TextureHandle PaintUtils::LoadPicture(engine::World& world, const std::string& a
         Log::Warning("Picture " + assetPath + " not loaded: " + error);
         return nullptr;
     }
-    Cache()[assetPath] = t;
+    Cached& entry = Cache()[assetPath];
+    entry.seen = t;
+    entry.kept = t->pixels.size() <= kKeptPictureBytes ? t : nullptr;
     return t;
 }
 

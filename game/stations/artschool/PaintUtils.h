@@ -2,6 +2,7 @@
 // and copy helpers of the painting demonstration.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "game/painting/PaintTexture.h"
@@ -21,7 +22,9 @@ public:
     static float rot_x(float angle, float x, float y);
     static float rot_y(float angle, float x, float y);
     static daubwork::TextureHandle ReadUnreadableTexture(const daubwork::TextureHandle& texture);
-    // The picture at an asset path, read once per run.
+    // The picture at an asset path, read once per run when it is at most kKeptPictureBytes;
+    // a larger one is shared while held and read again after.
+    static constexpr std::size_t kKeptPictureBytes = std::size_t(1) << 20;
     static daubwork::TextureHandle LoadPicture(engine::World& world, const std::string& assetPath);
     static void ResetClassValues();
 };

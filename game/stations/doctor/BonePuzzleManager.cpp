@@ -20,14 +20,6 @@ using engine::GameObject;
 using engine::Log;
 using engine::Vec3;
 
-namespace {
-
-void Play(GameObject* o, const std::string& state) {
-    if (auto* a = o ? o->GetComponent<engine::Animator>() : nullptr) a->Play(state);
-}
-
-}  // namespace
-
 // --- the manager -------------------------------------------------------------
 
 void BonePuzzleManager::OnEnable() {
@@ -78,9 +70,7 @@ engine::Task BonePuzzleManager::GameCompletedCoroutine() {
     else Log::Warning(gameObject().Path() + ": the x-ray item has no active target to finish");
     if (GameObject* b = closeButtonFinishedAnimationHolder.get()) b->SetActive(true);
     if (item && item->CheckIfAllItemsAreFinished()) {
-        GameObject* check = item->tutorialCheckImageObjectHolder.get();
-        if (GameObject* icon = check && check->childCount() > 0 ? check->GetChild(0) : nullptr) Play(icon, "CheckIconFinished");
-        Play(item->finishedUsingItemMarkHolder.get(), "ItemDoneAnimation");
+        item->PlayFinishedMarks();
     }
     Log::Info("Game finished!");
 }
@@ -177,7 +167,7 @@ void BonePartScript::OnTriggerEnter2D(engine::Collider2D& other) {
     if (auto* d = GetComponent<ItemDragScript>()) d->draggingSpeed = 0;
     SetCollider(false);
     DoctorSoundManager::PlaySound(world(), "BoneMatchedSound");
-    Play(&other.gameObject(), "BonesSuccess");
+    PlayState(&other.gameObject(), "BonesSuccess");
     if (GameObject* s = smallImageObject.get()) s->SetActive(false);
     if (BonePuzzleManager* m = BonePuzzleManager::bonePuzzleManager.get()) m->UpdateProgressBar();
     else Log::Warning(gameObject().Path() + ": no bone puzzle running to count the match");

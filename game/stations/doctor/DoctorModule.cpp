@@ -5,6 +5,7 @@
 #include "game/stations/doctor/BonePuzzleManager.h"
 #include "game/stations/StationModules.h"
 #include "game/stations/doctor/DoctorCompanions.h"
+#include "game/stations/doctor/DoctorIdleHint.h"
 #include "game/stations/doctor/DoctorLevelManager.h"
 #include "game/stations/doctor/DoctorModuleParts.h"
 #include "game/stations/doctor/DoctorSoundManager.h"
@@ -42,6 +43,7 @@ void RegisterDoctorTypes(engine::TypeRegistry& types) {
     types.Register<Bacteria>();
     types.Register<MagicPotionManager>();
     types.Register<PotionScript>();
+    types.Register<DoctorIdleHint>();
 }
 
 void RegisterDoctorDriverCommands(engine::Driver& driver) { RegisterPotionDriverCommands(driver); }

@@ -17,8 +17,11 @@ namespace game {
 using engine::GameObject;
 using engine::Vec3;
 
+engine::Animator* AnimatorOf(GameObject* o) { return o ? o->GetComponent<engine::Animator>() : nullptr; }
+GameObject* FirstChild(GameObject* o) { return o && o->childCount() > 0 ? o->GetChild(0) : nullptr; }
+
 void PlayState(GameObject* o, const std::string& state, float normalizedTime) {
-    if (auto* a = o ? o->GetComponent<engine::Animator>() : nullptr) a->Play(state, 0, normalizedTime);
+    if (engine::Animator* a = AnimatorOf(o)) a->Play(state, 0, normalizedTime);
 }
 
 void DoctorTreatment::PlayItemState(const std::string& state) { PlayState(&gameObject(), state); }
@@ -80,9 +83,13 @@ void DoctorTreatment::ShowTutorialPanel() {
 
 void DoctorTreatment::PlayCheckIcon(const std::string& state) {
     // The panel is hidden while no item is in use; its icon then has nothing to show.
-    GameObject* holder = tutorialCheckImageObjectHolder.get();
-    GameObject* icon = holder && holder->childCount() > 0 ? holder->GetChild(0) : nullptr;
+    GameObject* icon = FirstChild(tutorialCheckImageObjectHolder.get());
     if (icon && icon->activeInHierarchy()) PlayState(icon, state);
+}
+
+void DoctorTreatment::PlayFinishedMarks() {
+    PlayState(FirstChild(tutorialCheckImageObjectHolder.get()), "CheckIconFinished");
+    PlayDoneMark();
 }
 
 void DoctorTreatment::PlayDoneMark() { PlayState(finishedUsingItemMarkHolder.get(), "ItemDoneAnimation"); }

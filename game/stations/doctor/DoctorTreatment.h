@@ -23,6 +23,8 @@ class ItemDragScript;
 
 // Plays a state on an object's animation, if it has one (from the start, or at a normalised time).
 void PlayState(engine::GameObject* o, const std::string& state, float normalizedTime = 0);
+engine::Animator* AnimatorOf(engine::GameObject* o);
+engine::GameObject* FirstChild(engine::GameObject* o);
 
 class DoctorTreatment : public engine::Component {
 public:
@@ -63,6 +65,9 @@ public:
     // Plays a state on the item's own animation, if it has one.
     virtual void PlayItemState(const std::string& state);
     std::string IdleStateName() const { return gameObject().name() + "Idle"; }
+
+    // The item finished by one of its games: the panel's check icon and the tray's done mark.
+    void PlayFinishedMarks();
 
     int TargetIndex(const engine::GameObject* target) const;
     bool TargetDone(int index) const;
@@ -108,6 +113,9 @@ protected:
     void DestroyUndrawn();
 
     bool gliding_ = false;
+    // The draw happens once: a second SetItemAwake would find the undrawn candidates
+    // gone and leave an empty target list, which counts as finished.
+    bool targetsDrawn_ = false;
 
 private:
     engine::Task LockLater(float seconds, int generation);

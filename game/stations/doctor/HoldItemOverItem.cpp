@@ -28,12 +28,6 @@ using engine::Vec3;
 
 namespace {
 
-engine::Animator* AnimatorOf(GameObject* o) { return o ? o->GetComponent<engine::Animator>() : nullptr; }
-
-GameObject* FirstChild(GameObject* o) { return o && o->childCount() > 0 ? o->GetChild(0) : nullptr; }
-
-void Play(GameObject* o, const std::string& state) { PlayState(o, state); }
-
 MenuManager* Menus(engine::World& world) {
     GameObject* canvas = world.Find("Canvas");
     return canvas ? canvas->GetComponent<MenuManager>() : nullptr;
@@ -61,7 +55,8 @@ void HoldItemOverItem::DestroyUnchosen(std::vector<ObjRef>& candidates, std::vec
 
 void HoldItemOverItem::SetItemAwake() {
     awoken_ = true;
-    if (itemNeedsToBeDoneBeforeThisOne) return;
+    if (itemNeedsToBeDoneBeforeThisOne || targetsDrawn_) return;
+    targetsDrawn_ = true;
     const int count = DrawCount();
     for (auto& i : allIndicatorImagesObjectHolders)
         if (GameObject* o = i.get()) o->SetActive(false);
@@ -122,6 +117,7 @@ void HoldItemOverItem::ReplayDrawsOn(HoldItemOverItem& d) {
     d.allTargetItems.clear();
     if (marks) DestroyUnchosen(d.allFadeoutImages, nullptr);
     d.awakeDone = true;
+    d.targetsDrawn_ = true;
 }
 
 void HoldItemOverItem::Awake() {
@@ -163,10 +159,10 @@ void HoldItemOverItem::PlayAdditional(const std::string& suffix) {
     GameObject* holder = additionalObjectHolder.get();
     GameObject* first = FirstChild(holder);
     if (!first) return;
-    Play(first, first->name() + suffix);
+    PlayState(first, first->name() + suffix);
 }
 void HoldItemOverItem::PlayTargetState(GameObject* target, const std::string& state) {
-    Play(target ? target->Find("AnimationHolder") : nullptr, state);
+    PlayState(target ? target->Find("AnimationHolder") : nullptr, state);
 }
 void HoldItemOverItem::HideTargetGraphics(GameObject* target) {
     if (GameObject* pic = target ? target->Find("AnimationHolder") : nullptr) pic->SetActive(false);

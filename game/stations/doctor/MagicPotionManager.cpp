@@ -245,6 +245,13 @@ PotionScript* MagicPotionManager::PotionOf(int potionIndex) const {
     return nullptr;
 }
 
+engine::GameObject* MagicPotionManager::NextMissionPotion() const {
+    for (auto& m : missionItems)
+        if (PotionScript* mission = PotionScriptOf(m); mission && !mission->potionUsed)
+            if (PotionScript* p = PotionOf(mission->potionIndex)) return &p->gameObject();
+    return nullptr;
+}
+
 bool MagicPotionManager::CheckIfAtLeastOnePotionIsPouring() const {
     for (auto& o : potionObjects)
         if (PotionScript* p = PotionScriptOf(o); p && p->pouring) return false;

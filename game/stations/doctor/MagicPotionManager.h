@@ -79,6 +79,8 @@ public:
     bool RewardPending() const { return rewardPending_; }
     void SetCloseButtonInteractable(bool on);
     PotionScript* PotionOf(int potionIndex) const;
+    // The shelf potion of the first mission still waiting, or null (what the hint hand carries).
+    engine::GameObject* NextMissionPotion() const;
 
     static void ResetClassValues();
     static void Reflect(engine::TypeBuilder<MagicPotionManager>& t);

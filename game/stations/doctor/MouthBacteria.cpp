@@ -25,9 +25,6 @@ using engine::Log;
 
 namespace {
 
-engine::Animator* AnimatorOf(GameObject* o) { return o ? o->GetComponent<engine::Animator>() : nullptr; }
-GameObject* FirstChild(GameObject* o) { return o && o->childCount() > 0 ? o->GetChild(0) : nullptr; }
-
 // Speed 1 and the squash, on a bacterium's animated object.
 void Squash(GameObject* animated) {
     if (engine::Animator* a = AnimatorOf(animated)) {
@@ -114,9 +111,7 @@ engine::Task MouthBacteriaItemGameManager::GameCompletedCoroutine() {
     if (sub && parent && sub->CheckIfAllSubitemsAreDone()) {
         MarkAllDone(*parent);
         if (parent->CheckIfAllItemsAreFinished()) {
-            if (GameObject* icon = FirstChild(parent->tutorialCheckImageObjectHolder.get()))
-                if (engine::Animator* a = AnimatorOf(icon)) a->Play("CheckIconFinished");
-            if (engine::Animator* a = AnimatorOf(parent->finishedUsingItemMarkHolder.get())) a->Play("ItemDoneAnimation");
+            parent->PlayFinishedMarks();
             if (GameObject* done = closeButtonFinishedAnimationHolder.get()) done->SetActive(true);
             if (DoctorLevelManager* level = DoctorLevelManager::Get(world())) level->QuestCompleted(parent, false, false);
             else Log::Warning(gameObject().Path() + ": no DoctorLevelManager to count the quest");

@@ -25,10 +25,6 @@ using engine::Vec3;
 
 namespace {
 
-void Play(GameObject* o, const std::string& state) {
-    if (auto* a = o ? o->GetComponent<engine::Animator>() : nullptr) a->Play(state);
-}
-
 // "ColliderK1" starts stitch K, "ColliderK2" ends it.
 bool IsStart(const std::string& n) { return n.size() == 10 && n.rfind("Collider", 0) == 0 && n[9] == '1'; }
 bool IsEnd(const std::string& n) { return n.size() == 10 && n.rfind("Collider", 0) == 0 && n[9] == '2'; }
@@ -79,8 +75,8 @@ engine::Task NeedleControls::StartLater() {
     co_await engine::WaitSeconds{kStartDelay};
     gameStarted = true;
     threadsPatched = 0;
-    for (auto& t : threads) Play(t.get(), "Empty");
-    Play(woundAnimationHolder.get(), "Empty");
+    for (auto& t : threads) PlayState(t.get(), "Empty");
+    PlayState(woundAnimationHolder.get(), "Empty");
 }
 
 void NeedleControls::MouseDown() { holdingMouseDown = true; }
@@ -118,9 +114,9 @@ void NeedleControls::NeedleEntered(GameObject& collider, std::string& lastCollid
     GameObject* shown = stitch && stitch->childCount() > 1 ? stitch->GetChild(1) : nullptr;
     if (!stitch || (shown && shown->activeSelf())) return;
     static const char* kWoundStates[] = {"FirstStich", "SecondStich", "ThirdStich"};
-    if (threadsPatched >= 0 && threadsPatched < 3) Play(woundAnimationHolder.get(), kWoundStates[threadsPatched]);
+    if (threadsPatched >= 0 && threadsPatched < 3) PlayState(woundAnimationHolder.get(), kWoundStates[threadsPatched]);
     DoctorSoundManager::PlaySound(world(), "WoundStichedSound");
-    Play(stitch, "Stiched");
+    PlayState(stitch, "Stiched");
     // The finished stitch shows at once, so a second pass cannot count it again.
     if (shown) shown->SetActive(true);
     AddPoint();
@@ -156,9 +152,7 @@ engine::Task NeedleControls::WonSequence() {
     if (GameObject* b = closeButtonFinishedAnimationHolder.get()) b->SetActive(true);
     const bool finished = item->CheckIfAllItemsAreFinished();
     if (finished && (level = DoctorLevelManager::Get(world())) && !level->HasCounted(item)) {
-        GameObject* check = item->tutorialCheckImageObjectHolder.get();
-        if (GameObject* icon = check && check->childCount() > 0 ? check->GetChild(0) : nullptr) Play(icon, "CheckIconFinished");
-        Play(item->finishedUsingItemMarkHolder.get(), "ItemDoneAnimation");
+        item->PlayFinishedMarks();
         level->QuestCompleted(item);
     }
     if (target && wound >= 0) {

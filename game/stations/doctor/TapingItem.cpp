@@ -30,6 +30,8 @@ void PlayParticles(GameObject* holder) {
 }  // namespace
 
 void TapingItem::SetItemAwake() {
+    if (targetsDrawn_) return;
+    targetsDrawn_ = true;
     const int count = DrawCount();
     for (auto& i : allIndicatorImagesObjectHolders)
         if (GameObject* o = i.get()) o->SetActive(false);

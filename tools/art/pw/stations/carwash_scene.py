@@ -359,7 +359,7 @@ def tool_button_prefab():
         on = [{"name": "On", "rect": {"stretch": True}, "active": False,
                "components": [{"type": "Image", "sprite": "art/ui/star_full.png", "raycastTarget": False}]}]
         if k == 4:
-            on[0]["children"] = [img("Done", (40, 40), (26, -46), "done")]
+            on[0]["children"] = [img("Done", (40, 40), (-6, -98), "done")]
         stars.append({"name": "Star%d" % (k + 1), "rect": {"size": [30, 30]}, "position": [x, y],
                       "components": [{"type": "Image", "sprite": "art/ui/star_empty.png", "raycastTarget": False},
                                      {"type": "Animator", "controller": "carwash_star"}],

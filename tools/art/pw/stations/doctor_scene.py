@@ -14,6 +14,7 @@ import os
 
 import doctor_scene_throat as throat
 import doctor_scene_potion as potion
+import doctor_scene_hints as hints
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "assets"))
 A = 'art/stations/doctor/'
@@ -308,6 +309,21 @@ tray1 = [
 throat.make_xray_window(globals(), tray1[3])
 tray1.append(potion.flask_item(H, item, A + "magic_flask.png"))
 tray1_mark_xs = potion.layout_tray1(tray1)
+throat.fit_xray_window(tray1[3], potion.TRAY1_ITEM_SIZE[0])
+def tap_areas(items):
+    """A tray's pictures are wider than its slots: each item is hit only in a see-through
+    area as wide as its slot, so a tap between two items picks the nearer one."""
+    xs = [it["position"][0] for it in items]
+    width = min(b - a for a, b in zip(xs, xs[1:]))
+    for it in items:
+        picture = it["components"][0]
+        assert picture["type"] == "Image", it["name"]
+        picture["raycastTarget"] = False
+        size = it.get("rect", {}).get("size", [150, 150])
+        assert size[0] >= width, it["name"]
+        it.setdefault("children", []).append(obj("TapArea", [width, size[1]], None, [{"type": "Image", "color": "#FFFFFF00"}]))
+tap_areas(tray0)
+tap_areas(tray1)
 def marks(names, xs):
     return obj("Marks", None, None, None, [obj(n + "Mark", [64, 64], [x + 60, -60], [img("done", raycastTarget=False), {"type": "Animator", "controller": "doctor_mark"}]) for n, x in zip(names, xs)], stretch=True)
 # Tray1 is active at load (Phase0 hides it in the first frame, before anything is drawn), so
@@ -387,6 +403,9 @@ sew = obj("SewingWound", None, None, [{"type": "Menu"}, {"type": "Animator", "co
             obj("ButtonDone", [150, 150], [200, -220], [img("go"), {"type": "Button", "onClick": [call("Canvas", "MenuManager", "ClosePopUpFromDoctorMode", {"object": SW_})]},
                 {"type": "Animator", "controller": "doctor_button"}], active=False),
             obj("Needle", [120, 120], [0, -220], [img("needle"), {"type": "BoxCollider2D", "isTrigger": True, "size": [36, 36]}, {"type": "NeedleScript"}]),
+            # The needle to the start of the first stitch not yet made.
+            hints.hint(globals(), [(SB + "/Needle", f"{SB}/WoundGroup/Thread{k}/Collider{k}1") for k in (1, 2, 3)], [SB + "/Needle"],
+                       [f"{SB}/WoundGroup/Thread{k}/Stitch" for k in (1, 2, 3)]),
         ])], stretch=True),
 ], stretch=True, active=False)
 # The bone puzzle: three bone pieces dragged onto their places on the x-ray picture.
@@ -420,6 +439,9 @@ bones = obj("BonePuzzle", None, None, [{"type": "Menu"}, {"type": "Animator", "c
             button("ButtonExit", "close", [100, 100], [290, 420], [call("Canvas", "MenuManager", "ClosePopUpFromDoctorMode", {"object": BP})]),
             obj("ButtonDone", [150, 150], [220, -340], [img("go"), {"type": "Button", "onClick": [call("Canvas", "MenuManager", "ClosePopUpFromDoctorMode", {"object": BP})]},
                 {"type": "Animator", "controller": "doctor_button"}], active=False),
+            # The first bone not yet in its place.
+            hints.hint(globals(), [(f"{BB}/Piece{k}", f"{BB}/Slot{k}") for k in range(3)], [f"{BB}/Piece{k}" for k in range(3)],
+                       [f"{BB}/Slot{k}/Bone" for k in range(3)]),
         ])], stretch=True),
 ], stretch=True, active=False)
 ingame = obj("IngamePopups", None, None, None, [sew, bones, throat.mouth_game(globals()), potion.panel(H),

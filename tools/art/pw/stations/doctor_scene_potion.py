@@ -3,6 +3,8 @@ place on the patient where the made potion is drunk, the potion panel under
 "IngamePopups", its animator controllers and its sounds. doctor_scene.py calls these
 with its own helpers (H: obj, img, call, button, burst, state, act, pop)."""
 
+import doctor_scene_hints as hints
+
 GAME = "Canvas/Game"
 PANEL = "Canvas/IngamePopups/MagicPotion"
 BODY = PANEL + "/AnimationHolder/Body"
@@ -129,6 +131,9 @@ def panel(H):
         button("ButtonExit", "close", [100, 100], [290, 450], close),
         obj("ButtonDone", [150, 150], [230, 120], [img("go"), {"type": "Button", "onClick": close},
                                                   {"type": "Animator", "controller": "doctor_button"}], active=False),
+        # The potion the first waiting mission asks for, into the blender.
+        hints.hint(H, [(f"{BODY}/Shelf/Potion0", f"{BODY}/Blender/BlenderImage")],
+                   [f"{BODY}/Shelf/Potion{k}" for k in range(len(POTIONS))], potionGame=PANEL),
     ])
     B = BODY
     manager = {"type": "MagicPotionManager",

@@ -11,6 +11,8 @@ that stays put while the window slides (Rendgen); over the broken leg it opens t
 puzzle.
 """
 
+import doctor_scene_hints as hints
+
 SOUNDS = [("rendgenSound", "RendgenSound", "sounds/doctor_xray.wav", False)]
 
 # Bacteria sit in the mouth as (x, y) in the mouth view, with their colour.
@@ -147,6 +149,9 @@ def mouth_game(h):
                 obj("Button", [100, 100], [290, 350], [img("close"), {"type": "Button", "onClick": [call("Canvas", "MenuManager", "ClosePopUpFromDoctorMode", close)]}], [
                     obj("Icon", [10, 10]),
                     obj("Done", [150, 150], [-60, -40], [img("go"), {"type": "Animator", "controller": "doctor_button"}], active=False)]),
+                # The light must be dragged in the dark before anything shows; the hand
+                # is drawn above the darkness (sorting order 1).
+                hints.hint(h, [(MV + "/BlacknessHolder", MV + "/Throat")], [MV + "/BlacknessHolder"], sorting=2),
             ])], stretch=True),
     ], stretch=True, active=False)
 
@@ -168,3 +173,19 @@ def make_xray_window(h, item):
     view = obj("View", [130, 130], [0, 10], [{"type": "RectMask2D"}, {"type": "Image", "color": "#44728EFF", "raycastTarget": False}], [bones])
     item["children"] = [view] + item.get("children", [])
     return item
+
+
+def fit_xray_window(item, width):
+    """The second tray's narrower slots: the whole window (frame, view and collider) shrinks
+    alike to `width`, the view keeping its place in the frame's hole; the bones picture keeps
+    its size and still lines up with the patient."""
+    k = width / 170
+    item["rect"] = {"size": [width, round(190 * k)]}
+    view = next(c for c in item["children"] if c["name"] == "View")
+    view["rect"] = {"size": [round(130 * k), round(130 * k)]}
+    dy = round(10 * k)
+    view["position"] = [0, dy]
+    skeleton = view["children"][0]["children"][0]
+    skeleton["position"] = [0, 530 + 10 - dy]
+    for c in item["components"]:
+        if c["type"] == "BoxCollider2D": c["offset"] = [0, dy]

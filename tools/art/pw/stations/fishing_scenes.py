@@ -278,7 +278,7 @@ end_popup = {"prefab": "PopUpBadges", "name": "PopUpEndGame",
                      "AnimationHolder/Body/ContentHolder/TextMessage/Text.text": "You caught enough fish!",
                      "AnimationHolder/Body/ButtonExit/Button.interactable": False,
                      "AnimationHolder/Body/ButtonExit/Image.color": "#FFFFFF00"},
-             "children": [dict(button("ButtonNextLevel", "art/ui/btn_next.png", (0, -360),
+             "children": [dict(button("ButtonNextLevel", "art/ui/btn_next.png", (0, -315),
                                       [call("ButtonNextLevelClicked"), call("FishingFinished")], 140))]}
 
 def exit_button(calls):
