@@ -12,6 +12,7 @@ src=$deps/src
 jobs=${PW_WEB_JOBS:-$(nproc)}
 export NODE_PATH=/usr/share/nodejs
 mkdir -p "$prefix" "$src" "$deps/build"
+opt="-Oz -DNDEBUG"  # built for size, as the game is (web/web.cmake)
 
 # A source package unpacked once, without its Debian patches (none touch the build we use).
 unpack() {  # PACKAGE -> prints the source folder
@@ -34,19 +35,22 @@ unpack() {  # PACKAGE -> prints the source folder
 build() {  # NAME PACKAGE CMAKE_ARGS...
   local name=$1 pkg=$2
   shift 2
-  [ -f "$deps/$name.stamp" ] && return 0
+  # The stamp holds the options it was built with: changed options build it again.
+  local want="$pkg $opt $*"
+  [ -f "$deps/$name.stamp" ] && [ "$(cat "$deps/$name.stamp")" = "$want" ] && return 0
   local dir
   dir=$(unpack "$pkg")
   echo "== web dependency: $name"
   rm -rf "$deps/build/$name"
   emcmake cmake -S "$dir" -B "$deps/build/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DBUILD_SHARED_LIBS=OFF -DCMAKE_POLICY_DEFAULT_CMP0077=NEW "$@" >"$deps/build/$name.log" 2>&1 ||
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_POLICY_DEFAULT_CMP0077=NEW \
+    -DCMAKE_C_FLAGS_RELEASE="$opt" -DCMAKE_CXX_FLAGS_RELEASE="$opt" "$@" >"$deps/build/$name.log" 2>&1 ||
     { tail -30 "$deps/build/$name.log"; exit 1; }
   cmake --build "$deps/build/$name" -j "$jobs" >>"$deps/build/$name.log" 2>&1 &&
     cmake --install "$deps/build/$name" >>"$deps/build/$name.log" 2>&1 ||
     { tail -30 "$deps/build/$name.log"; exit 1; }
-  touch "$deps/$name.stamp"
+  echo "$want" >"$deps/$name.stamp"
 }
 
 build sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF -DSDL_THREADS=OFF

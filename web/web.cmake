@@ -15,6 +15,12 @@ list(PREPEND CMAKE_FIND_ROOT_PATH ${PW_WEB_DEPS})
 list(APPEND CMAKE_PREFIX_PATH ${PW_WEB_DEPS})
 list(APPEND CMAKE_MODULE_PATH ${PW_ROOT}/web/cmake)
 
+# Built for size: the download is the page's first cost, and -Oz costs the idle map no frame
+# time that can be measured (bench/README.md).
+set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+add_link_options(-Oz)
+
 # The game throws and catches (scene files, sequences): exceptions on, everywhere.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
@@ -36,7 +42,7 @@ endforeach()
 # /usr/include is the desktop's).
 set(PW_HEADERS ${CMAKE_BINARY_DIR}/include)
 file(MAKE_DIRECTORY ${PW_HEADERS})
-foreach(dir nlohmann glm)
+foreach(dir nlohmann glm stb)
   if(NOT EXISTS ${PW_HEADERS}/${dir})
     file(CREATE_LINK /usr/include/${dir} ${PW_HEADERS}/${dir} SYMBOLIC)
   endif()

@@ -7,7 +7,8 @@ Serves SITE_DIR on 127.0.0.1, opens the page with ?script=web-progress (played b
 driver inside the page: intro, map pixels, a station finished), reloads it with
 ?script=web-reload-check (the progress came back from the browser's storage), and prints
   web first_frame_ms=X wasm_bytes=Y data_bytes=Z reload_kept_progress=yes|no
-Exits 1 on a failed script, a console error or an uncaught exception.
+Exits 1 on a failed script, a console error, an uncaught exception, a sound that does not load
+or a download over 15 MB (PW_WEB_MAX_BYTES).
 """
 import argparse
 import base64
@@ -228,6 +229,9 @@ def main():
             idle = (f" idle_map_cpu_pct={100 * (page1 - page0) / hz / seconds:.1f}"
                     f" idle_map_browser_cpu_pct={100 * (all1 - all0) / hz / seconds:.1f}")
         failures.extend(page.errors)
+        # The page's sounds are packed differently from the desktop's: every one must still load.
+        failures.extend("sound: " + t for t in page.console
+                        if t.find("Sound '") >= 0 and ("cannot be read" in t or "not found" in t))
         sizes = {n: os.path.getsize(os.path.join(site, "pinewander." + n)) for n in ("wasm", "js", "data")}
         packed = {}
         for n in sizes:
@@ -238,6 +242,9 @@ def main():
         print(f"web js_bytes={sizes['js']} total_bytes={sum(sizes.values())} gzip_wasm_bytes={packed['wasm']} "
               f"gzip_js_bytes={packed['js']} gzip_data_bytes={packed['data']} gzip_total_bytes={sum(packed.values())}"
               f" back_key_closes_popup={'yes' if back else 'no'} second_tab_refused={'yes' if refused else 'no'}{idle}")
+        limit = int(os.environ.get("PW_WEB_MAX_BYTES", "15000000"))  # the download's goal (bench/README.md)
+        if sum(sizes.values()) > limit:
+            failures.append(f"the download (wasm + js + data) is {sum(sizes.values())} bytes, over {limit}")
         if not kept:
             failures.append("web-reload-check: the progress was not kept across the reload")
         if first_frame is None:

@@ -1,4 +1,4 @@
-// A decoded sound: mono samples at the file's own rate, read from a WAV file.
+// A decoded sound: mono samples at the file's own rate, read from a WAV or Ogg Vorbis file.
 // Clips are shared and never change once loaded.
 #pragma once
 
@@ -19,5 +19,9 @@ struct AudioClip {
 // Reads a RIFF WAVE file: integer PCM of 8, 16, 24 or 32 bits or 32-bit float,
 // any number of channels (mixed down to mono). False with a reason on failure.
 bool DecodeWav(std::span<const std::uint8_t> bytes, AudioClip& out, std::string& error);
+// Reads an Ogg Vorbis file whole (any channel count, mixed down to mono).
+bool DecodeVorbis(std::span<const std::uint8_t> bytes, AudioClip& out, std::string& error);
+// Either of the two, told apart by the file's first bytes rather than its name.
+bool DecodeClip(std::span<const std::uint8_t> bytes, AudioClip& out, std::string& error);
 
 }  // namespace engine

@@ -47,6 +47,11 @@ std::shared_ptr<const AudioClip> AudioDevice::Clip(const std::filesystem::path& 
             file = candidate;
             break;
         }
+        // The web page ships its sounds compressed: "sounds/x.wav" is packed as "sounds/x.ogg".
+        if (auto ogg = candidate; ogg.extension() == ".wav" && std::filesystem::is_regular_file(ogg.replace_extension(".ogg"), ec)) {
+            file = ogg;
+            break;
+        }
         looked += (looked.empty() ? "" : ", ") + root.string();
     }
     if (file.empty()) {
@@ -56,7 +61,7 @@ std::shared_ptr<const AudioClip> AudioDevice::Clip(const std::filesystem::path& 
     std::string error;
     const auto bytes = ReadFile(file, &error);
     auto clip = std::make_shared<AudioClip>();
-    if (!bytes || !DecodeWav(*bytes, *clip, error)) {
+    if (!bytes || !DecodeClip(*bytes, *clip, error)) {
         Log::Warning("Sound '" + std::string(path) + "' (" + file.string() + ") cannot be read: " + error +
                      "; it will not play" + who);
         return slot;
