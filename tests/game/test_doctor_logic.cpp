@@ -28,7 +28,7 @@
 #include "game/stations/doctor/NeedleControls.h"
 #include "game/stations/doctor/ScrollRectSnapController.h"
 #include "game/stations/doctor/TapingItem.h"
-#include "tests/engine/test_physics_world.h"
+#include "tests/game/test_doctor_world.h"
 
 namespace game::test {
 namespace {
@@ -36,24 +36,10 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-class DoctorWorld : public engine::test::PhysicsWorld {
+class DoctorWorld : public DoctorTestWorld {
 public:
     using engine::test::UiTestWorld::MoveTo;
 
-    void SetUp() override {
-        PhysicsWorld::SetUp();
-        RunReset::ResetAll();
-        engine::RegisterAnimationTypes(types_);
-        world().AddSystem(engine::MakeAnimationSystem());
-        RegisterInteractionTypes(types_);
-        RegisterMapTypes(types_);
-        RegisterDoctorTypes(types_);
-        std::filesystem::create_directories(dir_ / "assets" / "anim");
-    }
-    void TearDown() override {
-        PhysicsWorld::TearDown();
-        RunReset::ResetAll();
-    }
 
     DoctorLevelManager* Manager(std::vector<int> quests) {
         GameObject* o = world().CreateObject("DoctorLevelManager", nullptr, true);

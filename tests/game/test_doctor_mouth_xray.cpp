@@ -16,7 +16,7 @@
 #include "game/stations/doctor/ItemDragScript.h"
 #include "game/stations/doctor/MouthBacteria.h"
 #include "game/stations/doctor/SmallTreatments.h"
-#include "tests/engine/test_physics_world.h"
+#include "tests/game/test_doctor_world.h"
 
 namespace game::test {
 namespace {
@@ -25,28 +25,17 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-class DoctorMouthWorld : public engine::test::PhysicsWorld {
+class DoctorMouthWorld : public DoctorTestWorld {
 public:
     using engine::test::UiTestWorld::MoveTo;
     using engine::test::PhysicsWorld::MoveTo;
 
     void SetUp() override {
-        PhysicsWorld::SetUp();
-        RunReset::ResetAll();
-        engine::RegisterAnimationTypes(types_);
-        world().AddSystem(engine::MakeAnimationSystem());
-        RegisterInteractionTypes(types_);
-        RegisterMapTypes(types_);
-        RegisterDoctorTypes(types_);
-        std::filesystem::create_directories(dir_ / "assets" / "anim");
+        DoctorTestWorld::SetUp();
         WriteAsset("anim/germ.json", R"({"default": "MouthBacteriaJump", "states": [
             {"name": "MouthBacteriaJump", "length": 0.5, "loop": true}, {"name": "MouthBacteriaSquashed", "length": 0.4}]})");
         WriteAsset("anim/mark.json", R"({"default": "Hidden", "states": [{"name": "Hidden", "length": 0.1},
             {"name": "ItemDoneAnimation", "length": 0.4}, {"name": "CheckIconFinished", "length": 0.4}]})");
-    }
-    void TearDown() override {
-        PhysicsWorld::TearDown();
-        RunReset::ResetAll();
     }
     GameObject* Trigger(const std::string& name, Vec2 at, Vec2 size, GameObject* parent = nullptr) {
         GameObject* o = Box(name, at, size, parent);

@@ -24,7 +24,7 @@
 #include "game/stations/doctor/HoldItemOverItem.h"
 #include "game/stations/doctor/ItemDragScript.h"
 #include "game/stations/doctor/MagicPotionManager.h"
-#include "tests/engine/test_physics_world.h"
+#include "tests/game/test_doctor_world.h"
 
 namespace game::test {
 namespace {
@@ -39,7 +39,7 @@ bool Logged(const std::string& text) {
 }
 
 // Eight potions on a shelf along y = -200, the blender at (0, 100), three mission slots on top.
-class DoctorPotionWorld : public engine::test::PhysicsWorld {
+class DoctorPotionWorld : public DoctorTestWorld {
 public:
     using engine::test::UiTestWorld::MoveTo;
     MagicPotionManager* game = nullptr;
@@ -47,20 +47,6 @@ public:
     GameObject* panel = nullptr;
     std::vector<PotionScript*> potions, missions;
 
-    void SetUp() override {
-        PhysicsWorld::SetUp();
-        RunReset::ResetAll();
-        engine::RegisterAnimationTypes(types_);
-        world().AddSystem(engine::MakeAnimationSystem());
-        RegisterInteractionTypes(types_);
-        RegisterMapTypes(types_);
-        RegisterDoctorTypes(types_);
-        std::filesystem::create_directories(dir_ / "assets" / "anim");
-    }
-    void TearDown() override {
-        PhysicsWorld::TearDown();
-        RunReset::ResetAll();
-    }
     void Seconds(float s) { Step(static_cast<int>(std::lround(s / 0.02f))); }
 
     void Build() {
