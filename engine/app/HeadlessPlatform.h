@@ -54,6 +54,7 @@ private:
             height = o.windowHeight > 0 ? o.windowHeight : static_cast<int>(std::lround(res.y));
         }
         if (!renderer_ || width != width_ || height != height_) {
+            renderer_.reset();  // its pictures go before the new screen's, not after
             renderer_ = Renderer::Offscreen(width, height, error);
             if (!renderer_) return false;
             width_ = width;
