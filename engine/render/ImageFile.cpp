@@ -99,9 +99,14 @@ SDL_Surface* DecodeImage(std::span<const std::uint8_t> bytes, const ImageHeader&
         error = CheckPngChunks(bytes);
         if (!error.empty()) return nullptr;
     }
-    // Decoded as the format checked, never as whatever else the library might guess.
+    // Decoded as the format checked, never as whatever else the library might guess: its typed
+    // load still sniffs every format, and a JPEG it doubts could be read as a vector picture.
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = rw ? IMG_LoadTyped_RW(rw, 1, header.format == ImageFormat::Png ? "PNG" : "JPG") : nullptr;
+    SDL_Surface* surface = nullptr;
+    if (rw) {
+        surface = header.format == ImageFormat::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+        SDL_RWclose(rw);
+    }
     if (!surface) {
         error = IMG_GetError();
         return nullptr;
