@@ -40,18 +40,6 @@ class DoctorWorld : public DoctorTestWorld {
 public:
     using engine::test::UiTestWorld::MoveTo;
 
-
-    DoctorLevelManager* Manager(std::vector<int> quests) {
-        GameObject* o = world().CreateObject("DoctorLevelManager", nullptr, true);
-        auto* m = o->AddComponent<DoctorLevelManager>();
-        m->phaseQuests = quests;
-        m->phaseQuestsCompleted.assign(quests.size(), 0);
-        m->nextPhaseButton.Reset(Box("NextPhaseButton", {0, 0}, {10, 10}));
-        m->nextPhaseButton->SetActive(false);
-        m->finishButton.Reset(Box("CameraButton", {0, 0}, {10, 10}));
-        m->finishButton->SetActive(false);
-        return m;
-    }
     GameObject* Target(const std::string& name, Vec2 at, GameObject* parent) {
         GameObject* t = Box(name, at, {60, 60}, parent);
         t->AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);

@@ -47,17 +47,6 @@ public:
         a->controller = controller;
         return a;
     }
-    DoctorLevelManager* Manager(std::vector<int> quests) {
-        GameObject* o = world().CreateObject("DoctorLevelManager", nullptr, true);
-        auto* m = o->AddComponent<DoctorLevelManager>();
-        m->phaseQuests = quests;
-        m->phaseQuestsCompleted.assign(quests.size(), 0);
-        m->nextPhaseButton.Reset(Box("NextPhaseButton", {0, 0}, {10, 10}));
-        m->nextPhaseButton->SetActive(false);
-        m->finishButton.Reset(Box("CameraButton", {0, 0}, {10, 10}));
-        m->finishButton->SetActive(false);
-        return m;
-    }
     static int LinesWith(const std::string& text) {
         int n = 0;
         for (const auto& line : engine::Log::Lines()) n += line.text.find(text) != std::string::npos ? 1 : 0;
