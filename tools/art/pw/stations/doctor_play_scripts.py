@@ -103,16 +103,20 @@ def bones(shot=None):
     w(f"until 1 expect field {LM} DoctorLevelManager.phaseQuestsCompleted [{Q0},4]")
     w("until 1 expect active Canvas/Game/TopButtons")
     w("wait 1")
-def cuff():
-    w("# The cuff on the upper arm: three squeezes, the monitor's numbers roll and then stay.")
-    hold(T0 + "Cuff", 512, 648, 0.6)
-    w(f"until 1 expect field {T0}Cuff TapingItem.readyForTapping true")
+def tap_on(path, x, y, sound, final, checks=()):
+    """A taping item held onto its target, then its three taps."""
+    hold(path, x, y, 0.6)
+    w(f"until 1 expect field {path} TapingItem.readyForTapping true")
+    for line in checks: w(line)
     w("sound clear")
     for k in range(3):
-        w(f"tap {T0}Cuff")
-        if k == 0: w("expect sound PressurePumpSound")
-        if k == 2: w(f"expect anim {T0}Cuff CuffTapingFinal")
+        w(f"tap {path}")
+        if k == 0: w(f"expect sound {sound}")
+        if k == 2: w(f"expect anim {path} {final}")
         w("wait 0.9")
+def cuff():
+    w("# The cuff on the upper arm: three squeezes, the monitor's numbers roll and then stay.")
+    tap_on(T0 + "Cuff", 512, 648, "PressurePumpSound", "CuffTapingFinal")
     w(f"until 1 expect field {LM} DoctorLevelManager.phaseQuestsCompleted [5,0]")
     w("expect anim Canvas/Game/Trays/Tray0/Marks/CuffMark ItemDoneAnimation")
     w("wait 1.5")
@@ -192,16 +196,8 @@ def phase1():
     w(f"until 1 expect field {LM} DoctorLevelManager.phaseQuestsCompleted [{Q0},2]")
     w("# Two plasters pressed onto the cuts on the tummy and the cheek, three taps each.")
     for n, (tx, ty) in (("CutBelly", (448, 570)), ("CutCheek", (322, 758))):
-        hold(T1 + "Tape", tx, ty, 0.6)
-        w(f"until 1 expect field {T1}Tape TapingItem.readyForTapping true")
-        w(f"expect active {T1}Tape/TapHint")
-        w(f"expect anim Canvas/Game/Patient/Targets/{n}/AnimationHolder {n}Active")
-        w("sound clear")
-        for k in range(3):
-            w(f"tap {T1}Tape")
-            if k == 0: w("expect sound BandageSound")
-            if k == 2: w(f"expect anim {T1}Tape TapeTapingFinal")
-            w("wait 0.9")
+        tap_on(T1 + "Tape", tx, ty, "BandageSound", "TapeTapingFinal",
+               [f"expect active {T1}Tape/TapHint", f"expect anim Canvas/Game/Patient/Targets/{n}/AnimationHolder {n}Active"])
         w(f"expect field {T1}Tape TapingItem.readyForTapping false")
         w("wait 1.5")
     w(f"until 1 expect field {LM} DoctorLevelManager.phaseQuestsCompleted [{Q0},3]")
